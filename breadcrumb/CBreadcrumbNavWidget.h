@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class CNavInfoManage;
+
+// The breadcrumb bar: four level buttons with their menus and separators in one row. It shows
+// the navigation path of the graph the host displays and reports the node the user picks.
+class CBreadcrumbNavWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    CBreadcrumbNavWidget(bool createFlag, QWidget *parent);
+    ~CBreadcrumbNavWidget() override;
+
+    // The flag the widget factory was given; the bar itself gives it no meaning.
+    bool createFlag() const { return m_createFlag; }
+
+signals:
+    void sigNodeClicked(const QString &name, const QString &data, int opt = 1,
+                        const QString &url = QString());
+
+public slots:
+    void setCurrentGraph(const QString &data, const QString &name = QString());
+
+private slots:
+    void slotButtonClicked();
+
+private:
+    void initUi();
+    void loadStyleSheet();
+
+    bool m_createFlag = false;
+    CNavInfoManage *m_navInfoManage = nullptr;
+};

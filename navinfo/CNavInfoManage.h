@@ -1,0 +1,40 @@
+#pragma once
+
+#include "NavLevelKey.h"
+#include "NavNode.h"
+
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QPair>
+#include <QString>
+
+// The navigation model of one bar: reads the button-group and navigation files of the
+// installation once, at construction, and answers the bar's path and sibling queries.
+class CNavInfoManage : public QObject
+{
+    Q_OBJECT
+
+public:
+    using SiblingEntry = QPair<QString, NavNode>;
+
+    explicit CNavInfoManage(QObject *parent = nullptr);
+    ~CNavInfoManage() override;
+
+    // Fill the group table, and then the path and sibling tables; the constructor calls both.
+    void readBtnJson(const QString &filePath);
+    void readNavJson(const QString &filePath);
+
+    // Replaces `path` with the path list stored under `key` (a name key or a data key), or with
+    // an empty list.
+    void getNavPath(const QString &key, QList<QString> &path) const;
+    // Appends the siblings of the last node of `path` (that node among them), in file order.
+    void getSiblingNodes(const QList<QString> &path, QList<SiblingEntry> &siblings) const;
+
+private:
+    QString m_btnJsonPath;
+    QString m_navJsonPath;
+    QMap<int, QString> m_btnGroupMap;
+    QMap<QString, QList<QString>> m_navPathMap;
+    QMap<NavLevelKey, QList<SiblingEntry>> m_navLevelMap;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "CPluginWidgetInterface.h"
+
+#include <QObject>
+
+// The plug-in object: a stateless factory that makes a new breadcrumb bar on every request.
+class CBreadcrumbPluginWidget : public QObject, public CPluginWidgetInterface
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID "ovk.PluginWidgetInterface/1.0")
+    Q_INTERFACES(CPluginWidgetInterface)
+
+public:
+    CBreadcrumbPluginWidget();
+    ~CBreadcrumbPluginWidget() override;
+
+    bool createWidget(QWidget *parent, bool createFlag, QWidget **outWidget, QObject **outObject,
+                      QVector<void *> extraArgs) override;
+    void release() override;
+};
