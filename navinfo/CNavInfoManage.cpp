@@ -1,11 +1,95 @@
 #include "CNavInfoManage.h"
 
 #include "CFileUtil.h"
+#include "HostLogger.h"
+
+#include <log4cplus/loggingmacros.h>
 
 #include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <QJsonValue>
 #include <QStringList>
 
-CNavInfoManage::CNavInfoManage(QObject *parent) : QObject(parent)
+namespace {
+
+// A file that does not open reads as empty input, which then fails to parse and is logged.
+QByteArray readWholeFile(const QString &filePath)
+{
+    QFile file(filePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    const QByteArray bytes = file.readAll();
+    file.close();
+    return bytes;
+}
+
+// The caller passes its own source location, so that the host's log names the reader.
+void logParseError(const QJsonParseError &error, const char *file, int line, const char *function)
+{
+    bool ok = false;
+    log4cplus::Logger &logger = ovk_public::getLogger(ok);
+    if (!ok || !logger.isEnabledFor(log4cplus::ERROR_LOG_LEVEL))
+        return;
+    log4cplus::helpers::snprintf_buf &buffer = log4cplus::detail::get_macro_body_snprintf_buf();
+    const log4cplus::tchar *message = buffer.print(
+            LOG4CPLUS_TEXT("CJsonReader error: %d, string: %s"), static_cast<int>(error.error),
+            error.errorString().toStdString().c_str());
+    log4cplus::detail::macro_forced_log(logger, log4cplus::ERROR_LOG_LEVEL, message, file, line,
+                                        function);
+}
+
+#define LOG_PARSE_ERROR(error) logParseError(error, __FILE__, __LINE__, LOG4CPLUS_MACRO_FUNCTION())
+
+int intMember(const QJsonObject &object, QLatin1String key)
+{
+    return object.value(key).toInt(0);
+}
+
+QString textMember(const QJsonObject &object, QLatin1String key)
+{
+    return object.value(key).toString();
+}
+
+bool isUsed(const QJsonObject &item)
+{
+    return intMember(item, QLatin1String("used")) == 1;
+}
+
+QJsonArray childItems(const QJsonObject &item)
+{
+    return item.value(QLatin1String("items")).toArray();
+}
+
+NavNode nodeOf(const QJsonObject &item)
+{
+    NavNode node;
+    node.name = textMember(item, QLatin1String("name"));
+    node.data = textMember(item, QLatin1String("data"));
+    node.opt = intMember(item, QLatin1String("opt"));
+    node.url = textMember(item, QLatin1String("url"));
+    return node;
+}
+
+QString nameKey(const NavNode &node)
+{
+    return node.name + QLatin1Char(':') + node.data;
+}
+
+// Nodes share a sibling list when their paths have the same length and the same earlier names.
+NavLevelKey siblingKey(const QList<QString> &path)
+{
+    const QStringList parentNames = path.mid(0, path.size() - 1);
+    return NavLevelKey{static_cast<int>(path.size()), parentNames.join(QLatin1Char('/'))};
+}
+
+} // namespace
+
+CNavInfoManage::CNavInfoManage(QObject *parent)
+    : QObject(parent)
 {
     QDir dir(QString::fromStdString(ovk_public::CFileUtil::getCurModuleDir()));
     // Each move that fails leaves the directory where it stands; the readers then find nothing.
@@ -25,12 +109,115 @@ CNavInfoManage::~CNavInfoManage() = default;
 
 void CNavInfoManage::readBtnJson(const QString &filePath)
 {
-    Q_UNUSED(filePath)
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(readWholeFile(filePath), &parseError);
+    if (parseError.error != QJsonParseError::NoError) {
+        LOG_PARSE_ERROR(parseError);
+        return;
+    }
+
+    // QJsonObject iterates its keys in sorted order, so a later key's claim replaces an earlier
+    // one.
+    const QJsonObject groups = document.object();
+    for (auto member = groups.constBegin(); member != groups.constEnd(); ++member) {
+        if (member.key() == QLatin1String("separator"))
+            continue;
+        const QJsonObject group = member.value().toObject();
+        if (!isUsed(group))
+            continue;
+        if (intMember(group, QLatin1String("opt")) != 2)
+            continue;
+        const QString name = textMember(group, QLatin1String("name"));
+        const QStringList claims = textMember(group, QLatin1String("data"))
+                                           .split(QLatin1Char(','), Qt::KeepEmptyParts);
+        for (int position = 0; position < claims.size(); ++position) {
+            if (claims.at(position) != QLatin1String("0"))
+                m_btnGroupMap[position] = name;
+        }
+    }
 }
 
 void CNavInfoManage::readNavJson(const QString &filePath)
 {
-    Q_UNUSED(filePath)
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(readWholeFile(filePath), &parseError);
+    if (parseError.error != QJsonParseError::NoError) {
+        LOG_PARSE_ERROR(parseError);
+        return;
+    }
+
+    const QJsonObject root = document.object();
+    if (!root.contains(QLatin1String("items")))
+        return;
+    const QJsonArray topItems = childItems(root);
+    for (int position = 0; position < topItems.size(); ++position) {
+        const QJsonObject item = topItems.at(position).toObject();
+        if (!isUsed(item))
+            continue; // unused items still take up their position
+        readTopItem(item, m_btnGroupMap.value(position));
+    }
+}
+
+// Folders (items without data of their own) adopt the graph of their first used descendant that
+// has one, and are listed among their siblings from then on: still before their later siblings.
+void CNavInfoManage::readTopItem(const QJsonObject &item1, const QString &group)
+{
+    NavNode node1 = nodeOf(item1);
+    const QList<QString> path1{group, node1.name};
+    if (!node1.data.isEmpty())
+        registerNode(node1, path1);
+
+    for (const QJsonValue &value2 : childItems(item1)) {
+        const QJsonObject item2 = value2.toObject();
+        if (!isUsed(item2))
+            continue;
+        NavNode node2 = nodeOf(item2);
+        const QList<QString> path2 = path1 + QList<QString>{node2.name};
+        if (!node2.data.isEmpty()) {
+            registerNode(node2, path2);
+            if (node1.data.isEmpty())
+                adoptData(node1, path1, node2, path2);
+        }
+
+        for (const QJsonValue &value3 : childItems(item2)) {
+            const QJsonObject item3 = value3.toObject();
+            const NavNode node3 = nodeOf(item3);
+            if (!isUsed(item3) || node3.data.isEmpty())
+                continue;
+            const QList<QString> path3 = path2 + QList<QString>{node3.name};
+            registerNode(node3, path3);
+            if (node2.data.isEmpty()) {
+                adoptData(node2, path2, node3, path3);
+                if (node1.data.isEmpty())
+                    adoptData(node1, path1, node3, path3);
+            }
+        }
+    }
+}
+
+void CNavInfoManage::registerNode(const NavNode &node, const QList<QString> &path)
+{
+    storeFirstPath(nameKey(node), path);
+    storeFirstPath(node.data, path);
+    m_navLevelMap[siblingKey(path)].append(SiblingEntry(node.data, node));
+}
+
+// The folder opens its descendant's graph, so its name key leads to the descendant's path. The
+// data key is left alone: the descendant, or an earlier node, holds it already.
+void CNavInfoManage::adoptData(NavNode &folder, const QList<QString> &folderPath,
+                               const NavNode &descendant, const QList<QString> &descendantPath)
+{
+    folder.data = descendant.data;
+    folder.opt = descendant.opt;
+    folder.url = descendant.url;
+    storeFirstPath(nameKey(folder), descendantPath);
+    m_navLevelMap[siblingKey(folderPath)].append(SiblingEntry(folder.data, folder));
+}
+
+void CNavInfoManage::storeFirstPath(const QString &key, const QList<QString> &path)
+{
+    if (m_navPathMap.value(key).isEmpty())
+        m_navPathMap.insert(key, path);
 }
 
 void CNavInfoManage::getNavPath(const QString &key, QList<QString> &path) const
@@ -43,7 +230,5 @@ void CNavInfoManage::getSiblingNodes(const QList<QString> &path,
 {
     if (path.size() < 2)
         return;
-    const QStringList parentNames = path.mid(0, path.size() - 1);
-    const NavLevelKey key{path.size(), parentNames.join(QLatin1Char('/'))};
-    siblings.append(m_navLevelMap.value(key));
+    siblings.append(m_navLevelMap.value(siblingKey(path)));
 }

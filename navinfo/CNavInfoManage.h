@@ -9,6 +9,8 @@
 #include <QPair>
 #include <QString>
 
+class QJsonObject;
+
 // The navigation model of one bar: reads the button-group and navigation files of the
 // installation once, at construction, and answers the bar's path and sibling queries.
 class CNavInfoManage : public QObject
@@ -32,6 +34,12 @@ public:
     void getSiblingNodes(const QList<QString> &path, QList<SiblingEntry> &siblings) const;
 
 private:
+    void readTopItem(const QJsonObject &item1, const QString &group);
+    void registerNode(const NavNode &node, const QList<QString> &path);
+    void adoptData(NavNode &folder, const QList<QString> &folderPath, const NavNode &descendant,
+                   const QList<QString> &descendantPath);
+    void storeFirstPath(const QString &key, const QList<QString> &path);
+
     QString m_btnJsonPath;
     QString m_navJsonPath;
     QMap<int, QString> m_btnGroupMap;

@@ -7,6 +7,6 @@ struct NavNode
 {
     QString name; // shown on a level button and as a menu entry
     QString data; // the node's graph, relative to the picture directory
-    int opt = 0;  // handed to the host unchanged
-    QString url;  // handed to the host unchanged
+    int opt = 0; // handed to the host unchanged
+    QString url; // handed to the host unchanged
 };
