@@ -1,9 +1,12 @@
 #include "CBreadcrumbNavWidget.h"
 
 #include "CFileStyle.h"
+#include "CFileUtil.h"
 #include "CNavInfoManage.h"
 #include "CToolButton.h"
 
+#include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QMenu>
@@ -24,6 +27,19 @@ QString separatorName(int level)
     return QStringLiteral("pixmap_%1").arg(level);
 }
 
+// Qt reads "&" in a button or action text as a mnemonic marker; names are shown as they are.
+QString mnemonicFreeText(const QString &name)
+{
+    QString text = name;
+    return text.replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
+QString literalText(const QString &text)
+{
+    QString name = text;
+    return name.replace(QLatin1String("&&"), QLatin1String("&"));
+}
+
 // The style file is taken byte for byte as Latin-1, and a zero byte ends it.
 QString styleSheetText(const QByteArray &bytes)
 {
@@ -34,7 +50,8 @@ QString styleSheetText(const QByteArray &bytes)
 } // namespace
 
 CBreadcrumbNavWidget::CBreadcrumbNavWidget(bool createFlag, QWidget *parent)
-    : QWidget(parent, Qt::WindowFlags()), m_createFlag(createFlag)
+    : QWidget(parent, Qt::WindowFlags())
+    , m_createFlag(createFlag)
 {
     initUi();
     loadStyleSheet();
@@ -48,11 +65,120 @@ CBreadcrumbNavWidget::~CBreadcrumbNavWidget()
 
 void CBreadcrumbNavWidget::setCurrentGraph(const QString &data, const QString &name)
 {
-    Q_UNUSED(data)
-    Q_UNUSED(name)
+    const QString graphKey = pictureDir().relativeFilePath(data);
+    QList<QString> path;
+    if (!name.isEmpty())
+        m_navInfoManage->getNavPath(name + QLatin1Char(':') + graphKey, path);
+    if (path.isEmpty())
+        m_navInfoManage->getNavPath(graphKey, path);
+
+    showLevels(path);
+    rebuildMenus(path);
 }
 
-void CBreadcrumbNavWidget::slotButtonClicked() { }
+void CBreadcrumbNavWidget::slotButtonClicked()
+{
+    // CToolButton has no meta-object of its own, so only a run-time type cast can tell it from a
+    // plain QToolButton.
+    const auto *button = dynamic_cast<const CToolButton *>(sender());
+    if (!button)
+        return;
+    const QString data = button->nodeData();
+    if (data.isEmpty())
+        return;
+    emit sigNodeClicked(literalText(button->text()), data, button->nodeOpt(), button->nodeUrl());
+}
+
+QDir CBreadcrumbNavWidget::pictureDir()
+{
+    QDir dir(QString::fromStdString(ovk_public::CFileUtil::getCurModuleDir()));
+    // Each move that fails leaves the directory where it stands, and only the graph key changes.
+    dir.cdUp();
+    dir.cdUp();
+    dir.cd(QStringLiteral("data"));
+    dir.cd(QStringLiteral("pic"));
+    return dir;
+}
+
+CToolButton *CBreadcrumbNavWidget::levelButton(int level) const
+{
+    // Every "button_%1" child is made by initUi as a CToolButton.
+    return static_cast<CToolButton *>(
+            findChild<QToolButton *>(levelButtonName(level), Qt::FindChildrenRecursively));
+}
+
+QPushButton *CBreadcrumbNavWidget::separator(int level) const
+{
+    return findChild<QPushButton *>(separatorName(level), Qt::FindChildrenRecursively);
+}
+
+// One level per name of the path; the separator after the deepest shown level is hidden.
+void CBreadcrumbNavWidget::showLevels(const QList<QString> &path)
+{
+    for (int level = 0; level < LevelCount; ++level) {
+        CToolButton *button = levelButton(level);
+        QPushButton *levelSeparator = separator(level);
+        const bool shown = level < path.size();
+        if (shown)
+            button->setText(mnemonicFreeText(path.at(level)));
+        button->setVisible(shown);
+        levelSeparator->setVisible(shown);
+    }
+    if (QPushButton *last = separator(path.size() - 1))
+        last->hide();
+}
+
+// From the deepest level up: each level's menu lists the siblings of its node, and the button
+// takes the fields of the last sibling that bears its name.
+void CBreadcrumbNavWidget::rebuildMenus(QList<QString> path)
+{
+    for (int pass = path.size(); pass > 0; --pass) {
+        QList<CNavInfoManage::SiblingEntry> siblings;
+        m_navInfoManage->getSiblingNodes(path, siblings);
+        CToolButton *button = levelButton(path.size() - 1);
+        if (!button)
+            continue;
+        fillLevel(button, siblings);
+        if (path.size() > 1)
+            path.takeLast();
+    }
+}
+
+void CBreadcrumbNavWidget::fillLevel(CToolButton *button,
+                                     const QList<CNavInfoManage::SiblingEntry> &siblings)
+{
+    QMenu *menu = button->menu();
+    clearMenu(menu);
+    button->setNodeData(QString());
+    const QString levelName = literalText(button->text());
+    for (const CNavInfoManage::SiblingEntry &sibling : siblings) {
+        if (sibling.second.name == levelName) {
+            button->setNodeData(sibling.first);
+            button->setNodeOpt(sibling.second.opt);
+            button->setNodeUrl(sibling.second.url);
+        }
+        menu->addAction(
+                mnemonicFreeText(sibling.second.name), this,
+                [this, sibling] {
+                    emit sigNodeClicked(sibling.second.name, sibling.first, sibling.second.opt,
+                                        sibling.second.url);
+                },
+                QKeySequence());
+    }
+}
+
+// A receiver of sigNodeClicked may call setCurrentGraph while the chosen entry is still being
+// delivered, and the menu that delivers it touches the entry again afterwards. So entries are
+// detached from the menu at once, which looks the same as deleting them, and deleted only once
+// control is back in the event loop.
+void CBreadcrumbNavWidget::clearMenu(QMenu *menu)
+{
+    const QList<QAction *> entries = menu->actions();
+    for (QAction *entry : entries) {
+        menu->removeAction(entry);
+        entry->deleteLater();
+    }
+}
 
 void CBreadcrumbNavWidget::initUi()
 {

@@ -1,9 +1,14 @@
 #pragma once
 
+#include "CNavInfoManage.h"
+
+#include <QDir>
 #include <QString>
 #include <QWidget>
 
-class CNavInfoManage;
+class CToolButton;
+class QMenu;
+class QPushButton;
 
 // The breadcrumb bar: four level buttons with their menus and separators in one row. It shows
 // the navigation path of the graph the host displays and reports the node the user picks.
@@ -31,6 +36,14 @@ private slots:
 private:
     void initUi();
     void loadStyleSheet();
+
+    static QDir pictureDir();
+    CToolButton *levelButton(int level) const;
+    QPushButton *separator(int level) const;
+    void showLevels(const QList<QString> &path);
+    void rebuildMenus(QList<QString> path);
+    void fillLevel(CToolButton *button, const QList<CNavInfoManage::SiblingEntry> &siblings);
+    static void clearMenu(QMenu *menu);
 
     bool m_createFlag = false;
     CNavInfoManage *m_navInfoManage = nullptr;

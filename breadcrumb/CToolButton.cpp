@@ -1,6 +1,7 @@
 #include "CToolButton.h"
 
-CToolButton::CToolButton(QWidget *parent) : QToolButton(parent)
+CToolButton::CToolButton(QWidget *parent)
+    : QToolButton(parent)
 {
     setArrowType(Qt::NoArrow);
     setToolButtonStyle(Qt::ToolButtonTextOnly);
