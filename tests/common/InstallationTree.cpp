@@ -5,12 +5,14 @@
 #include <QFileInfo>
 
 InstallationTree::InstallationTree()
-    : m_previousModuleDir(qgetenv("OVK_MODULE_DIR")), m_hadModuleDir(qEnvironmentVariableIsSet("OVK_MODULE_DIR"))
+    : m_previousModuleDir(qgetenv("OVK_MODULE_DIR"))
+    , m_hadModuleDir(qEnvironmentVariableIsSet("OVK_MODULE_DIR"))
 {
     if (!m_dir.isValid())
         return;
     QDir root(m_dir.path());
-    for (const char *folder : {"bin/linux-x86_64", "data/model", "data/pic", "resource/product/light"})
+    for (const char *folder :
+         {"bin/linux-x86_64", "data/model", "data/pic", "resource/product/light"})
         root.mkpath(QString::fromLatin1(folder));
     qputenv("OVK_MODULE_DIR", moduleDir().toUtf8());
 }
@@ -23,14 +25,35 @@ InstallationTree::~InstallationTree()
         qunsetenv("OVK_MODULE_DIR");
 }
 
-QString InstallationTree::moduleDir() const { return root() + QStringLiteral("/bin/linux-x86_64"); }
-QString InstallationTree::modelDir() const { return root() + QStringLiteral("/data/model"); }
-QString InstallationTree::picDir() const { return root() + QStringLiteral("/data/pic"); }
-QString InstallationTree::styleDir() const { return root() + QStringLiteral("/resource/product/light"); }
+QString InstallationTree::moduleDir() const
+{
+    return root() + QStringLiteral("/bin/linux-x86_64");
+}
+QString InstallationTree::modelDir() const
+{
+    return root() + QStringLiteral("/data/model");
+}
+QString InstallationTree::picDir() const
+{
+    return root() + QStringLiteral("/data/pic");
+}
+QString InstallationTree::styleDir() const
+{
+    return root() + QStringLiteral("/resource/product/light");
+}
 
-QString InstallationTree::navigationPath() const { return modelDir() + QStringLiteral("/NavigationWidget.json"); }
-QString InstallationTree::buttonGroupPath() const { return modelDir() + QStringLiteral("/ButtonGroupWidget.json"); }
-QString InstallationTree::styleSheetPath() const { return styleDir() + QStringLiteral("/breadcrumbNav.qss"); }
+QString InstallationTree::navigationPath() const
+{
+    return modelDir() + QStringLiteral("/NavigationWidget.json");
+}
+QString InstallationTree::buttonGroupPath() const
+{
+    return modelDir() + QStringLiteral("/ButtonGroupWidget.json");
+}
+QString InstallationTree::styleSheetPath() const
+{
+    return styleDir() + QStringLiteral("/breadcrumbNav.qss");
+}
 
 bool InstallationTree::writeFile(const QString &relativePath, const QByteArray &bytes) const
 {

@@ -24,9 +24,9 @@ public:
     QString picDir() const;
     QString styleDir() const;
 
-    QString navigationPath() const;   // data/model/NavigationWidget.json
-    QString buttonGroupPath() const;  // data/model/ButtonGroupWidget.json
-    QString styleSheetPath() const;   // resource/product/light/breadcrumbNav.qss
+    QString navigationPath() const; // data/model/NavigationWidget.json
+    QString buttonGroupPath() const; // data/model/ButtonGroupWidget.json
+    QString styleSheetPath() const; // resource/product/light/breadcrumbNav.qss
 
     // Write `bytes` to a file below the root (folders are made as needed); false on failure.
     bool writeFile(const QString &relativePath, const QByteArray &bytes) const;

@@ -44,7 +44,8 @@ private:
 };
 
 LogCapture::LogCapture(const log4cplus::Logger &logger)
-    : m_logger(logger), m_appender(new Appender)
+    : m_logger(logger)
+    , m_appender(new Appender)
 {
     m_logger.addAppender(m_appender);
 }

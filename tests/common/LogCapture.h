@@ -21,7 +21,8 @@ public:
         QString function;
     };
 
-    explicit LogCapture(const log4cplus::Logger &logger = log4cplus::Logger::getInstance(LOG4CPLUS_TEXT("ovk")));
+    explicit LogCapture(const log4cplus::Logger &logger
+                        = log4cplus::Logger::getInstance(LOG4CPLUS_TEXT("ovk")));
     ~LogCapture();
 
     QList<Line> lines() const;

@@ -1,0 +1,132 @@
+#include "CPluginWidgetInterface.h"
+#include "ObjectCensus.h"
+
+#include <QLibrary>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <cstring>
+
+namespace {
+
+using InstanceFunction = QObject *(*)();
+using MetaDataFunction = const char *(*)();
+
+} // namespace
+
+// The two exported functions, called as Qt's plug-in loader calls them. The test plays a host
+// that owns the plug-in object and deletes it when it pleases.
+class tst_PluginEntryPoints : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void metaDataQueryCreatesNoObject();
+    void instanceIsKeptWhileItLives();
+    void deletedInstanceIsReplaced();
+    void deletingThroughTheInterfaceDestroysTheObject();
+    void metaDataStaysPutAcrossInstances();
+
+private:
+    QObject *instance() const { return m_instance(); }
+
+    QLibrary m_library;
+    InstanceFunction m_instance = nullptr;
+    MetaDataFunction m_metaData = nullptr;
+    const char *m_firstMetaData = nullptr;
+};
+
+void tst_PluginEntryPoints::initTestCase()
+{
+    m_library.setFileName(QStringLiteral(BREADCRUMB_PLUGIN_FILE));
+    QVERIFY2(m_library.load(), qPrintable(m_library.errorString()));
+    m_instance = reinterpret_cast<InstanceFunction>(m_library.resolve("qt_plugin_instance"));
+    m_metaData = reinterpret_cast<MetaDataFunction>(m_library.resolve("qt_plugin_query_metadata"));
+    QVERIFY(m_instance);
+    QVERIFY(m_metaData);
+}
+
+void tst_PluginEntryPoints::cleanupTestCase()
+{
+    // The host owns the plug-in object: leave nothing behind.
+    delete instance();
+}
+
+void tst_PluginEntryPoints::metaDataQueryCreatesNoObject()
+{
+    const ObjectCensus census;
+    QVERIFY(census.isActive());
+
+    // Asked first, before any plug-in object exists, as a loader does.
+    m_firstMetaData = m_metaData();
+    QVERIFY(m_firstMetaData);
+    QCOMPARE(QByteArray(m_firstMetaData, 10), QByteArray("QTMETADATA"));
+    QCOMPARE(m_metaData(), m_firstMetaData);
+
+    QCOMPARE(census.constructedCount(), 0);
+}
+
+void tst_PluginEntryPoints::instanceIsKeptWhileItLives()
+{
+    QObject *first = instance();
+    QVERIFY(first);
+    QCOMPARE(first->metaObject()->className(), "CBreadcrumbPluginWidget");
+    QVERIFY(!first->parent());
+    QCOMPARE(instance(), first);
+    QCOMPARE(instance(), first);
+}
+
+void tst_PluginEntryPoints::deletedInstanceIsReplaced()
+{
+    const ObjectCensus census;
+    QVERIFY(census.isActive());
+    QObject *old = instance();
+    // Addresses may be reused after a delete, so the old object is told apart by a mark.
+    old->setObjectName(QStringLiteral("deleted by the host"));
+    const QPointer<QObject> oldGuard = old;
+
+    delete old;
+    QVERIFY(!oldGuard);
+    QCOMPARE(census.liveCount("CBreadcrumbPluginWidget"), 0);
+
+    QObject *fresh = instance();
+    QVERIFY(fresh);
+    QVERIFY(fresh->objectName().isEmpty());
+    QCOMPARE(census.liveCount("CBreadcrumbPluginWidget"), 1);
+    QCOMPARE(instance(), fresh);
+    QCOMPARE(census.liveCount("CBreadcrumbPluginWidget"), 1);
+}
+
+void tst_PluginEntryPoints::deletingThroughTheInterfaceDestroysTheObject()
+{
+    const ObjectCensus census;
+    QVERIFY(census.isActive());
+    QObject *plugin = instance();
+    auto *widgetInterface = qobject_cast<CPluginWidgetInterface *>(plugin);
+    QVERIFY(widgetInterface);
+    QSignalSpy destroyed(plugin, &QObject::destroyed);
+
+    delete widgetInterface;
+
+    QCOMPARE(destroyed.count(), 1);
+    QCOMPARE(census.liveCount("CBreadcrumbPluginWidget"), 0);
+    QObject *fresh = instance();
+    QVERIFY(fresh);
+    QCOMPARE(census.liveCount("CBreadcrumbPluginWidget"), 1);
+}
+
+void tst_PluginEntryPoints::metaDataStaysPutAcrossInstances()
+{
+    QVERIFY(m_firstMetaData);
+    QVERIFY(instance());
+    QCOMPARE(m_metaData(), m_firstMetaData);
+    delete instance();
+    QCOMPARE(m_metaData(), m_firstMetaData);
+}
+
+QTEST_GUILESS_MAIN(tst_PluginEntryPoints)
+#include "tst_PluginEntryPoints.moc"

@@ -1,0 +1,116 @@
+#include "CPluginWidgetInterface.h"
+
+#include <QJsonObject>
+#include <QMetaObject>
+#include <QPluginLoader>
+#include <QSet>
+#include <QtTest>
+
+// What a host's plug-in loader reads from the built plug-in file before and after loading it.
+class tst_PluginMetadata : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void carriesTheInterfaceIdAndClass();
+    void carriesTheToolChainKeysOnly();
+    void emptyOrAbsentUserMetaData();
+    void debugFollowsTheBuildType();
+    void versionIsTheQtBuiltAgainst();
+    void loadsAndOffersTheInterface();
+    void pluginClassAddsNothingToQObject();
+
+private:
+    QJsonObject m_metaData;
+};
+
+void tst_PluginMetadata::initTestCase()
+{
+    const QPluginLoader loader(QStringLiteral(BREADCRUMB_PLUGIN_FILE));
+    m_metaData = loader.metaData();
+    QVERIFY2(!m_metaData.isEmpty(), qPrintable(loader.errorString()));
+}
+
+void tst_PluginMetadata::carriesTheInterfaceIdAndClass()
+{
+    QCOMPARE(m_metaData.value(QLatin1String("IID")).toString(),
+             QStringLiteral("ovk.PluginWidgetInterface/1.0"));
+    // The host compares it with the interface id of its own copy of the interface declaration.
+    QCOMPARE(m_metaData.value(QLatin1String("IID")).toString(),
+             QLatin1String(qobject_interface_iid<CPluginWidgetInterface *>()));
+    QCOMPARE(m_metaData.value(QLatin1String("className")).toString(),
+             QStringLiteral("CBreadcrumbPluginWidget"));
+}
+
+void tst_PluginMetadata::carriesTheToolChainKeysOnly()
+{
+    const QStringList keys = m_metaData.keys();
+    const QSet<QString> found(keys.cbegin(), keys.cend());
+    QSet<QString> expected{"IID", "archreq", "className", "debug", "version"};
+    // Qt 5.15's moc leaves the user part out when the declaration names no metadata file.
+    if (found.contains(QStringLiteral("MetaData")))
+        expected.insert(QStringLiteral("MetaData"));
+    QCOMPARE(found, expected);
+    QVERIFY(m_metaData.value(QLatin1String("archreq")).isDouble());
+}
+
+void tst_PluginMetadata::emptyOrAbsentUserMetaData()
+{
+    const QJsonValue userData = m_metaData.value(QLatin1String("MetaData"));
+    if (userData.isUndefined())
+        return;
+    QVERIFY(userData.isObject());
+    QVERIFY(userData.toObject().isEmpty());
+}
+
+void tst_PluginMetadata::debugFollowsTheBuildType()
+{
+    const QJsonValue debug = m_metaData.value(QLatin1String("debug"));
+    QVERIFY(debug.isBool());
+    QCOMPARE(debug.toBool(), bool(BREADCRUMB_DEBUG_BUILD));
+}
+
+void tst_PluginMetadata::versionIsTheQtBuiltAgainst()
+{
+    // Major and minor in the upper bytes, patch 0: 331520 for any Qt 5.15.
+    const int expected = (QT_VERSION_MAJOR << 16) | (QT_VERSION_MINOR << 8);
+    QCOMPARE(m_metaData.value(QLatin1String("version")).toInt(), expected);
+    if (QT_VERSION_MAJOR == 5 && QT_VERSION_MINOR == 15)
+        QCOMPARE(expected, 331520);
+}
+
+void tst_PluginMetadata::loadsAndOffersTheInterface()
+{
+    QPluginLoader loader(QStringLiteral(BREADCRUMB_PLUGIN_FILE));
+    QObject *plugin = loader.instance();
+    QVERIFY2(plugin, qPrintable(loader.errorString()));
+    QVERIFY(loader.isLoaded());
+
+    auto *widgetInterface = qobject_cast<CPluginWidgetInterface *>(plugin);
+    QVERIFY(widgetInterface);
+    QCOMPARE(plugin->qt_metacast("ovk.PluginWidgetInterface/1.0"),
+             static_cast<void *>(widgetInterface));
+    QCOMPARE(loader.instance(), plugin);
+}
+
+void tst_PluginMetadata::pluginClassAddsNothingToQObject()
+{
+    QPluginLoader loader(QStringLiteral(BREADCRUMB_PLUGIN_FILE));
+    const QObject *plugin = loader.instance();
+    QVERIFY(plugin);
+    const QMetaObject *meta = plugin->metaObject();
+
+    QCOMPARE(meta->className(), "CBreadcrumbPluginWidget");
+    QCOMPARE(meta->superClass(), &QObject::staticMetaObject);
+    QCOMPARE(meta->methodCount(), QObject::staticMetaObject.methodCount());
+    QCOMPARE(meta->propertyCount(), QObject::staticMetaObject.propertyCount());
+    QCOMPARE(meta->enumeratorCount(), 0);
+    QCOMPARE(meta->classInfoCount(), 0);
+    QCOMPARE(meta->constructorCount(), 0);
+    QVERIFY(!plugin->parent());
+}
+
+QTEST_GUILESS_MAIN(tst_PluginMetadata)
+#include "tst_PluginMetadata.moc"
