@@ -148,7 +148,11 @@ void CBreadcrumbNavWidget::fillLevel(CToolButton *button,
                                      const QList<CNavInfoManage::SiblingEntry> &siblings)
 {
     QMenu *menu = button->menu();
-    clearMenu(menu);
+    // A receiver of sigNodeClicked may land here while one of these entries is being delivered.
+    // Deleting it then is sound: the signal keeps the function object, and with it the copy
+    // handed to the receivers, alive until the emission returns, and neither QAction nor the
+    // menu's popup loop touches the entry once its triggered() handlers are done.
+    menu->clear();
     button->setNodeData(QString());
     const QString levelName = literalText(button->text());
     for (const CNavInfoManage::SiblingEntry &sibling : siblings) {
@@ -164,19 +168,6 @@ void CBreadcrumbNavWidget::fillLevel(CToolButton *button,
                                         sibling.second.url);
                 },
                 QKeySequence());
-    }
-}
-
-// A receiver of sigNodeClicked may call setCurrentGraph while the chosen entry is still being
-// delivered, and the menu that delivers it touches the entry again afterwards. So entries are
-// detached from the menu at once, which looks the same as deleting them, and deleted only once
-// control is back in the event loop.
-void CBreadcrumbNavWidget::clearMenu(QMenu *menu)
-{
-    const QList<QAction *> entries = menu->actions();
-    for (QAction *entry : entries) {
-        menu->removeAction(entry);
-        entry->deleteLater();
     }
 }
 

@@ -7,7 +7,6 @@
 #include <QWidget>
 
 class CToolButton;
-class QMenu;
 class QPushButton;
 
 // The breadcrumb bar: four level buttons with their menus and separators in one row. It shows
@@ -43,7 +42,6 @@ private:
     void showLevels(const QList<QString> &path);
     void rebuildMenus(QList<QString> path);
     void fillLevel(CToolButton *button, const QList<CNavInfoManage::SiblingEntry> &siblings);
-    static void clearMenu(QMenu *menu);
 
     bool m_createFlag = false;
     CNavInfoManage *m_navInfoManage = nullptr;

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "ShownLevel.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class CToolButton;
+class QAction;
+class QMenu;
+class QPushButton;
+class QToolButton;
+class QWidget;
+
+// Looks at a bar the way a host can: through its children's object names and its meta-object.
+// Works for a bar of the core library and for one made by the loaded plug-in alike; only
+// nodeButton() relies on the run-time type cast finding the plug-in's copy of CToolButton.
+class BarProbe
+{
+public:
+    static constexpr int LevelCount = 4;
+
+    explicit BarProbe(QWidget *bar);
+
+    QWidget *bar() const { return m_bar; }
+    QToolButton *button(int level) const;
+    QPushButton *separator(int level) const;
+    QMenu *menu(int level) const;
+    QList<QAction *> entries(int level) const;
+    QStringList entryTexts(int level) const;
+    // The level button as a CToolButton; null where the cast cannot tell (node fields are then
+    // left unchecked by shows()).
+    CToolButton *nodeButton(int level) const;
+
+    // The slot called by name, as a host calls it; false when the call does not go through.
+    bool setCurrentGraph(const QString &data, const QString &name) const;
+    bool setCurrentGraph(const QString &data) const;
+
+    // True when the bar shows exactly `levels` (texts, visibility, separators, menus and, where
+    // nodeButton() reaches them, node fields); otherwise false, with the first difference.
+    bool shows(const ShownLevels &levels, QString *difference) const;
+
+private:
+    QWidget *m_bar;
+};
