@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+class QCoreApplication;
+
+// The demo's command line.
+class DemoOptions
+{
+public:
+    // Reads the application's arguments. Exits the process for --help, --version and for a
+    // command line it cannot read, as command-line programs do.
+    void process(const QCoreApplication &app);
+
+    QString graph() const { return m_graph; }
+    QString screenshotFile() const { return m_screenshotFile; }
+    bool printState() const { return m_printState; }
+    // The level whose menu to open once the window is shown; -1 for none.
+    int openMenuLevel() const { return m_openMenuLevel; }
+
+private:
+    QString m_graph;
+    QString m_screenshotFile;
+    bool m_printState = false;
+    int m_openMenuLevel = -1;
+};

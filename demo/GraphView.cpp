@@ -1,0 +1,129 @@
+#include "GraphView.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace {
+
+constexpr int Margin = 12;
+
+bool isSvgFile(const QString &filePath)
+{
+    const QString suffix = QFileInfo(filePath).suffix().toLower();
+    return suffix == QLatin1String("svg") || suffix == QLatin1String("svgz");
+}
+
+} // namespace
+
+GraphView::GraphView(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("graphView"));
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QColor(0xf4, 0xf6, 0xf9));
+    setPalette(palette);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+GraphView::~GraphView() = default;
+
+bool GraphView::showGraph(const QString &filePath)
+{
+    clear();
+
+    const QFileInfo info(filePath);
+    bool shown = false;
+    if (!info.exists())
+        m_message = tr("The graph file %1 does not exist.").arg(filePath);
+    else if (!info.isFile() || !info.isReadable())
+        m_message = tr("The graph file %1 cannot be read.").arg(filePath);
+    else
+        shown = isSvgFile(filePath) ? loadSvg(filePath) : loadImage(filePath);
+    update();
+    return shown;
+}
+
+void GraphView::showMessage(const QString &message)
+{
+    clear();
+    m_message = message;
+    update();
+}
+
+bool GraphView::hasGraph() const
+{
+    return m_svg || !m_image.isNull();
+}
+
+QSize GraphView::sizeHint() const
+{
+    return QSize(800, 500);
+}
+
+void GraphView::clear()
+{
+    delete m_svg;
+    m_svg = nullptr;
+    m_image = QImage();
+    m_message.clear();
+}
+
+bool GraphView::loadSvg(const QString &filePath)
+{
+    auto *svg = new QSvgRenderer(this);
+    if (svg->load(filePath) && svg->isValid() && !svg->viewBoxF().isEmpty()) {
+        m_svg = svg;
+        return true;
+    }
+    delete svg;
+    m_message = tr("The graph file %1 is not a drawing that can be displayed.").arg(filePath);
+    return false;
+}
+
+bool GraphView::loadImage(const QString &filePath)
+{
+    QImageReader reader(filePath);
+    m_image = reader.read();
+    if (!m_image.isNull())
+        return true;
+    m_message
+            = tr("The graph file %1 cannot be displayed: %2.").arg(filePath, reader.errorString());
+    return false;
+}
+
+QRectF GraphView::fittedRect(const QSizeF &graphSize) const
+{
+    const QRectF area = QRectF(rect()).adjusted(Margin, Margin, -Margin, -Margin);
+    const QSizeF size = graphSize.scaled(area.size(), Qt::KeepAspectRatio);
+    QRectF target(QPointF(), size);
+    target.moveCenter(area.center());
+    return target;
+}
+
+void GraphView::paintEvent(QPaintEvent *event)
+{
+    Q_UNUSED(event)
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (!m_message.isEmpty())
+        paintMessage(painter);
+    else if (m_svg)
+        m_svg->render(&painter, fittedRect(m_svg->viewBoxF().size()));
+    else if (!m_image.isNull())
+        painter.drawImage(fittedRect(m_image.size()), m_image);
+}
+
+void GraphView::paintMessage(QPainter &painter)
+{
+    QFont font = painter.font();
+    font.setPointSizeF(font.pointSizeF() * 1.2);
+    painter.setFont(font);
+    painter.setPen(QColor(0x5b, 0x67, 0x78));
+    const QRect area = rect().adjusted(4 * Margin, 4 * Margin, -4 * Margin, -4 * Margin);
+    painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, m_message);
+}

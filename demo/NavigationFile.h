@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+// The host's own look at the installation's navigation tree: it reads "NavigationWidget.json"
+// only to find where to start when the user names no graph.
+class NavigationFile
+{
+public:
+    explicit NavigationFile(const QString &filePath);
+
+    // The graph of the first item that opens one, in the order the bar reads the tree (an item,
+    // then its children, then its next sibling; unused items skipped). Empty when there is none
+    // or the file cannot be read.
+    QString firstGraph() const;
+
+private:
+    QString m_filePath;
+};

@@ -1,0 +1,114 @@
+// breadcrumb-demo: a host program for the breadcrumb navigation bar plug-in.
+
+#include "DemoOptions.h"
+#include "DemoWindow.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+// The installation the bar reads is found from the module directory that the host's utility
+// library reports; the demo follows the same rule so that both agree on it.
+QString moduleDir()
+{
+    const QString configured = qEnvironmentVariable("OVK_MODULE_DIR");
+    return configured.isEmpty() ? QCoreApplication::applicationDirPath() : configured;
+}
+
+QString pluginFile()
+{
+    return QDir(QCoreApplication::applicationDirPath())
+            .filePath(QStringLiteral("libbreadcrumbnav.so"));
+}
+
+bool isInteractive(const DemoOptions &options)
+{
+    const QString platform = QGuiApplication::platformName();
+    return !options.printState() && options.screenshotFile().isEmpty()
+            && platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+}
+
+void printLine(FILE *stream, const QString &text)
+{
+    std::fputs(text.toUtf8().constData(), stream);
+    std::fputc('\n', stream);
+}
+
+// Once the event loop runs, the window has been laid out and painted at its real size.
+void scheduleScreenshot(QApplication &app, DemoWindow &window, const QString &filePath)
+{
+    QTimer::singleShot(0, &window, [&app, &window, filePath]() {
+        QString error;
+        if (!window.saveScreenshot(filePath, &error)) {
+            printLine(stderr, QStringLiteral("breadcrumb-demo: %1").arg(error));
+            app.exit(1);
+            return;
+        }
+        printLine(
+                stdout,
+                QCoreApplication::translate("main", "Screenshot of the %1x%2 window written to %3")
+                        .arg(QString::number(window.width()), QString::number(window.height()),
+                             QDir::toNativeSeparators(QFileInfo(filePath).absoluteFilePath())));
+        app.exit(0);
+    });
+}
+
+// A level's menu runs its own event loop until it closes; whatever is scheduled after this
+// (a screenshot) happens while it is open.
+void scheduleOpenMenu(DemoWindow &window, int level)
+{
+    QTimer::singleShot(0, &window, [&window, level]() {
+        if (!window.openLevelMenu(level))
+            printLine(stderr,
+                      QCoreApplication::translate("main",
+                                                  "breadcrumb-demo: the bar shows no level %1.")
+                              .arg(level));
+    });
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("breadcrumb-demo"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Breadcrumb demo"));
+    QApplication::setApplicationVersion(QStringLiteral(BREADCRUMB_VERSION));
+
+    DemoOptions options;
+    options.process(app);
+
+    DemoWindow window(pluginFile(), moduleDir());
+    if (!window.hasBar()) {
+        printLine(stderr, QStringLiteral("breadcrumb-demo: %1").arg(window.errorString()));
+        if (isInteractive(options))
+            QMessageBox::critical(nullptr, QApplication::applicationDisplayName(),
+                                  window.errorString());
+        return 1;
+    }
+
+    const bool shown = options.graph().isEmpty() ? window.openFirstGraph()
+                                                 : window.openGraph(options.graph());
+    // Without a window to look at, say on the terminal what the window would show.
+    if (!shown && !isInteractive(options))
+        printLine(stderr, QStringLiteral("breadcrumb-demo: %1").arg(window.graphProblem()));
+
+    if (options.printState()) {
+        std::fputs(window.stateText().toUtf8().constData(), stdout);
+        if (options.screenshotFile().isEmpty())
+            return 0;
+    }
+
+    window.show();
+    if (options.openMenuLevel() >= 0)
+        scheduleOpenMenu(window, options.openMenuLevel());
+    if (!options.screenshotFile().isEmpty())
+        scheduleScreenshot(app, window, options.screenshotFile());
+    return app.exec();
+}

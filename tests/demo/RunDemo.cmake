@@ -1,0 +1,93 @@
+# Runs breadcrumb-demo as a user would and checks what it did.
+#   cmake -DDEMO=<demo executable> -DMODE=<mode> [-DGRAPH=<graph>] [-DEXPECTED=<file>]
+#         [-DSAYS=<regex>] [-DEXTRA_ARGS=<arguments>] [-DWIDTH=<px> -DHEIGHT=<px>] -DWORK_DIR=<scratch folder>
+#         -P RunDemo.cmake
+# MODE print-state: --print-state prints exactly the lines in EXPECTED and exits with 0.
+# MODE screenshot:  --screenshot writes a PNG of WIDTH x HEIGHT pixels and exits with 0.
+# MODE no-plugin:   a copy of the demo without the plug-in next to it fails with a message.
+# MODE rejects:     the demo given EXTRA_ARGS (a ;-list) fails without printing a state.
+# SAYS, when given, must match what the demo writes to standard error; otherwise it must write
+# nothing but Qt's own notes about the offscreen platform.
+
+cmake_minimum_required(VERSION 3.16)
+
+set(graph_args)
+if(DEFINED GRAPH)
+    set(graph_args --graph "${GRAPH}")
+endif()
+
+if(MODE STREQUAL "print-state")
+    execute_process(COMMAND "${DEMO}" --print-state ${graph_args}
+        RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+    if(NOT result EQUAL 0)
+        message(FATAL_ERROR "breadcrumb-demo exited with ${result}:\n${errors}")
+    endif()
+    file(READ "${EXPECTED}" expected)
+    if(NOT output STREQUAL expected)
+        message(FATAL_ERROR "--print-state printed:\n${output}\nexpected:\n${expected}")
+    endif()
+
+elseif(MODE STREQUAL "screenshot")
+    set(png "${WORK_DIR}/screenshot.png")
+    file(REMOVE "${png}")
+    execute_process(COMMAND "${DEMO}" --screenshot "${png}" ${graph_args} ${EXTRA_ARGS}
+        RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+    if(NOT result EQUAL 0)
+        message(FATAL_ERROR "breadcrumb-demo exited with ${result}:\n${errors}")
+    endif()
+    if(NOT EXISTS "${png}")
+        message(FATAL_ERROR "No screenshot at ${png}; the demo said:\n${output}")
+    endif()
+    if(NOT output MATCHES "written to .*screenshot\\.png")
+        message(FATAL_ERROR "The demo did not say where the screenshot is:\n${output}")
+    endif()
+    # PNG signature, then the IHDR chunk: length, "IHDR", width and height as 32-bit big-endian.
+    file(READ "${png}" header LIMIT 24 HEX)
+    string(SUBSTRING "${header}" 0 16 signature)
+    string(SUBSTRING "${header}" 24 8 chunk)
+    if(NOT signature STREQUAL "89504e470d0a1a0a" OR NOT chunk STREQUAL "49484452")
+        message(FATAL_ERROR "${png} is not a PNG file (starts with ${header})")
+    endif()
+    string(SUBSTRING "${header}" 32 8 width_hex)
+    string(SUBSTRING "${header}" 40 8 height_hex)
+    math(EXPR width "0x${width_hex}")
+    math(EXPR height "0x${height_hex}")
+    if(NOT width EQUAL WIDTH OR NOT height EQUAL HEIGHT)
+        message(FATAL_ERROR "The screenshot is ${width}x${height}, the window ${WIDTH}x${HEIGHT}")
+    endif()
+
+elseif(MODE STREQUAL "no-plugin")
+    file(REMOVE_RECURSE "${WORK_DIR}/lonely")
+    file(MAKE_DIRECTORY "${WORK_DIR}/lonely")
+    file(COPY "${DEMO}" DESTINATION "${WORK_DIR}/lonely")
+    get_filename_component(name "${DEMO}" NAME)
+    execute_process(COMMAND "${WORK_DIR}/lonely/${name}" --print-state
+        RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+    if(result EQUAL 0)
+        message(FATAL_ERROR "breadcrumb-demo without its plug-in exited with 0:\n${output}")
+    endif()
+    if(NOT errors MATCHES "Cannot load the plug-in [^\n]*/lonely/libbreadcrumbnav\\.so")
+        message(FATAL_ERROR "breadcrumb-demo without its plug-in said:\n${errors}")
+    endif()
+    if(NOT output STREQUAL "")
+        message(FATAL_ERROR "breadcrumb-demo without its plug-in printed a state:\n${output}")
+    endif()
+
+elseif(MODE STREQUAL "rejects")
+    execute_process(COMMAND "${DEMO}" --print-state ${EXTRA_ARGS}
+        RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+    if(result EQUAL 0 OR NOT output STREQUAL "")
+        message(FATAL_ERROR "breadcrumb-demo ${EXTRA_ARGS} exited with ${result}:\n${output}")
+    endif()
+
+else()
+    message(FATAL_ERROR "Unknown MODE '${MODE}'")
+endif()
+
+if(DEFINED SAYS)
+    if(NOT errors MATCHES "${SAYS}")
+        message(FATAL_ERROR "breadcrumb-demo should have said '${SAYS}' but said:\n${errors}")
+    endif()
+elseif(errors MATCHES "breadcrumb-demo:")
+    message(FATAL_ERROR "breadcrumb-demo complained:\n${errors}")
+endif()
