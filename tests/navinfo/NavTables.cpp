@@ -1,0 +1,73 @@
+#include "NavTables.h"
+
+#include <QtTest>
+
+namespace {
+
+QString describePath(const QStringList &path)
+{
+    return path.isEmpty() ? QStringLiteral("(none)") : path.join(QStringLiteral(" > "));
+}
+
+QString pathLine(const QString &key, const QStringList &path)
+{
+    return QStringLiteral("\"%1\" -> %2").arg(key, describePath(path));
+}
+
+QString siblingLine(const QStringList &query, const QStringList &entries)
+{
+    return QStringLiteral("[%1] -> {%2}")
+            .arg(query.join(QStringLiteral(" > ")), entries.join(QStringLiteral("; ")));
+}
+
+} // namespace
+
+QString siblingEntry(const QString &name, const QString &data, int opt, const QString &url)
+{
+    return QStringLiteral("%1 (%2, opt %3, url %4)").arg(name, data).arg(opt).arg(url);
+}
+
+QString describe(const CNavInfoManage::SiblingEntry &entry)
+{
+    const NavNode &node = entry.second;
+    QString text = siblingEntry(node.name, node.data, node.opt, node.url);
+    if (entry.first != node.data)
+        text += QStringLiteral(" filed under other data \"%1\"").arg(entry.first);
+    return text;
+}
+
+QStringList navPath(const CNavInfoManage &model, const QString &key)
+{
+    QList<QString> path;
+    model.getNavPath(key, path);
+    return path;
+}
+
+QStringList siblingsOf(const CNavInfoManage &model, const QStringList &path)
+{
+    QList<CNavInfoManage::SiblingEntry> siblings;
+    model.getSiblingNodes(path, siblings);
+    QStringList entries;
+    for (const CNavInfoManage::SiblingEntry &entry : qAsConst(siblings))
+        entries.append(describe(entry));
+    return entries;
+}
+
+void verifyTables(const CNavInfoManage &model, const PathTable &paths, const SiblingTable &siblings)
+{
+    QStringList actual;
+    QStringList expected;
+    for (auto it = paths.cbegin(); it != paths.cend(); ++it) {
+        actual.append(pathLine(it.key(), navPath(model, it.key())));
+        expected.append(pathLine(it.key(), it.value()));
+    }
+    QCOMPARE(actual, expected);
+
+    actual.clear();
+    expected.clear();
+    for (const auto &query : siblings) {
+        actual.append(siblingLine(query.first, siblingsOf(model, query.first)));
+        expected.append(siblingLine(query.first, query.second));
+    }
+    QCOMPARE(actual, expected);
+}

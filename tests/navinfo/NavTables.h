@@ -1,0 +1,28 @@
+#pragma once
+
+#include "CNavInfoManage.h"
+
+#include <QList>
+#include <QMap>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+// Reads the model's tables back through its two queries, as lines that QCOMPARE can show.
+
+// Key of the path table -> the path expected under it; an empty path: the key must be absent.
+using PathTable = QMap<QString, QStringList>;
+// Query path -> the sibling entries expected for it, each written by siblingEntry().
+using SiblingTable = QList<QPair<QStringList, QStringList>>;
+
+// "Power (power/overview, opt 1, url u)"; an entry whose first is not its data says so.
+QString siblingEntry(const QString &name, const QString &data, int opt = 0,
+                     const QString &url = QString());
+QString describe(const CNavInfoManage::SiblingEntry &entry);
+
+QStringList navPath(const CNavInfoManage &model, const QString &key);
+QStringList siblingsOf(const CNavInfoManage &model, const QStringList &path);
+
+// Compares every key of `paths` and every query of `siblings` against the model.
+void verifyTables(const CNavInfoManage &model, const PathTable &paths,
+                  const SiblingTable &siblings);
