@@ -1,12 +1,10 @@
 #include "CBreadcrumbNavWidget.h"
 
 #include "CFileStyle.h"
-#include "CFileUtil.h"
 #include "CNavInfoManage.h"
 #include "CToolButton.h"
 
 #include <QAction>
-#include <QDir>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QMenu>
@@ -25,6 +23,18 @@ QString levelButtonName(int level)
 QString separatorName(int level)
 {
     return QStringLiteral("pixmap_%1").arg(level);
+}
+
+// Every "button_%1" child is made by initUi as a CToolButton.
+CToolButton *levelButton(const QWidget *bar, int level)
+{
+    return static_cast<CToolButton *>(
+            bar->findChild<QToolButton *>(levelButtonName(level), Qt::FindChildrenRecursively));
+}
+
+QPushButton *separator(const QWidget *bar, int level)
+{
+    return bar->findChild<QPushButton *>(separatorName(level), Qt::FindChildrenRecursively);
 }
 
 // Qt reads "&" in a button or action text as a mnemonic marker; names are shown as they are.
@@ -65,7 +75,9 @@ CBreadcrumbNavWidget::~CBreadcrumbNavWidget()
 
 void CBreadcrumbNavWidget::setCurrentGraph(const QString &data, const QString &name)
 {
-    const QString graphKey = pictureDir().relativeFilePath(data);
+    // The picture directory is worked out anew on every call, as the module directory may change.
+    const QString graphKey
+            = CNavInfoManage::installationDir(QStringLiteral("pic")).relativeFilePath(data);
     QList<QString> path;
     if (!name.isEmpty())
         m_navInfoManage->getNavPath(name + QLatin1Char(':') + graphKey, path);
@@ -89,42 +101,19 @@ void CBreadcrumbNavWidget::slotButtonClicked()
     emit sigNodeClicked(literalText(button->text()), data, button->nodeOpt(), button->nodeUrl());
 }
 
-QDir CBreadcrumbNavWidget::pictureDir()
-{
-    QDir dir(QString::fromStdString(ovk_public::CFileUtil::getCurModuleDir()));
-    // Each move that fails leaves the directory where it stands, and only the graph key changes.
-    dir.cdUp();
-    dir.cdUp();
-    dir.cd(QStringLiteral("data"));
-    dir.cd(QStringLiteral("pic"));
-    return dir;
-}
-
-CToolButton *CBreadcrumbNavWidget::levelButton(int level) const
-{
-    // Every "button_%1" child is made by initUi as a CToolButton.
-    return static_cast<CToolButton *>(
-            findChild<QToolButton *>(levelButtonName(level), Qt::FindChildrenRecursively));
-}
-
-QPushButton *CBreadcrumbNavWidget::separator(int level) const
-{
-    return findChild<QPushButton *>(separatorName(level), Qt::FindChildrenRecursively);
-}
-
 // One level per name of the path; the separator after the deepest shown level is hidden.
 void CBreadcrumbNavWidget::showLevels(const QList<QString> &path)
 {
     for (int level = 0; level < LevelCount; ++level) {
-        CToolButton *button = levelButton(level);
-        QPushButton *levelSeparator = separator(level);
+        CToolButton *button = levelButton(this, level);
+        QPushButton *levelSeparator = separator(this, level);
         const bool shown = level < path.size();
         if (shown)
             button->setText(mnemonicFreeText(path.at(level)));
         button->setVisible(shown);
         levelSeparator->setVisible(shown);
     }
-    if (QPushButton *last = separator(path.size() - 1))
+    if (QPushButton *last = separator(this, path.size() - 1))
         last->hide();
 }
 
@@ -135,7 +124,7 @@ void CBreadcrumbNavWidget::rebuildMenus(QList<QString> path)
     for (int pass = path.size(); pass > 0; --pass) {
         QList<CNavInfoManage::SiblingEntry> siblings;
         m_navInfoManage->getSiblingNodes(path, siblings);
-        CToolButton *button = levelButton(path.size() - 1);
+        CToolButton *button = levelButton(this, path.size() - 1);
         if (!button)
             continue;
         fillLevel(button, siblings);

@@ -2,12 +2,10 @@
 
 #include "CNavInfoManage.h"
 
-#include <QDir>
 #include <QString>
 #include <QWidget>
 
 class CToolButton;
-class QPushButton;
 
 // The breadcrumb bar: four level buttons with their menus and separators in one row. It shows
 // the navigation path of the graph the host displays and reports the node the user picks.
@@ -19,7 +17,7 @@ public:
     CBreadcrumbNavWidget(bool createFlag, QWidget *parent);
     ~CBreadcrumbNavWidget() override;
 
-    // The flag the widget factory was given; the bar itself gives it no meaning.
+    // The flag the widget factory was given, for the host's own use; the bar gives it no meaning.
     bool createFlag() const { return m_createFlag; }
 
 signals:
@@ -36,9 +34,6 @@ private:
     void initUi();
     void loadStyleSheet();
 
-    static QDir pictureDir();
-    CToolButton *levelButton(int level) const;
-    QPushButton *separator(int level) const;
     void showLevels(const QList<QString> &path);
     void rebuildMenus(QList<QString> path);
     void fillLevel(CToolButton *button, const QList<CNavInfoManage::SiblingEntry> &siblings);

@@ -91,12 +91,7 @@ NavLevelKey siblingKey(const QList<QString> &path)
 CNavInfoManage::CNavInfoManage(QObject *parent)
     : QObject(parent)
 {
-    QDir dir(QString::fromStdString(ovk_public::CFileUtil::getCurModuleDir()));
-    // Each move that fails leaves the directory where it stands; the readers then find nothing.
-    dir.cdUp();
-    dir.cdUp();
-    dir.cd(QStringLiteral("data"));
-    dir.cd(QStringLiteral("model"));
+    const QDir dir = installationDir(QStringLiteral("model"));
     m_btnJsonPath = dir.filePath(QStringLiteral("ButtonGroupWidget.json"));
     m_navJsonPath = dir.filePath(QStringLiteral("NavigationWidget.json"));
 
@@ -106,6 +101,16 @@ CNavInfoManage::CNavInfoManage(QObject *parent)
 }
 
 CNavInfoManage::~CNavInfoManage() = default;
+
+QDir CNavInfoManage::installationDir(const QString &subdirectory)
+{
+    QDir dir(QString::fromStdString(ovk_public::CFileUtil::getCurModuleDir()));
+    dir.cdUp();
+    dir.cdUp();
+    dir.cd(QStringLiteral("data"));
+    dir.cd(subdirectory);
+    return dir;
+}
 
 void CNavInfoManage::readBtnJson(const QString &filePath)
 {

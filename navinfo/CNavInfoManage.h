@@ -3,6 +3,7 @@
 #include "NavLevelKey.h"
 #include "NavNode.h"
 
+#include <QDir>
 #include <QList>
 #include <QMap>
 #include <QObject>
@@ -22,6 +23,11 @@ public:
 
     explicit CNavInfoManage(QObject *parent = nullptr);
     ~CNavInfoManage() override;
+
+    // The installation's directory data/<subdirectory>, two levels above the module directory.
+    // Each move that fails leaves the directory where it stands, so a broken installation only
+    // yields files that do not open.
+    static QDir installationDir(const QString &subdirectory);
 
     // Fill the group table, and then the path and sibling tables; the constructor calls both.
     void readBtnJson(const QString &filePath);

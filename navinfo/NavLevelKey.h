@@ -21,8 +21,3 @@ inline bool operator==(const NavLevelKey &a, const NavLevelKey &b)
 {
     return a.level == b.level && a.parentPath == b.parentPath;
 }
-
-inline bool operator!=(const NavLevelKey &a, const NavLevelKey &b)
-{
-    return !(a == b);
-}

@@ -2,7 +2,9 @@
 
 #include "CBreadcrumbNavWidget.h"
 
-CBreadcrumbPluginWidget::CBreadcrumbPluginWidget() : QObject(nullptr) { }
+CBreadcrumbPluginWidget::CBreadcrumbPluginWidget()
+    : QObject(nullptr)
+{ }
 
 CBreadcrumbPluginWidget::~CBreadcrumbPluginWidget() = default;
 

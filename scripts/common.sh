@@ -5,7 +5,7 @@ BREADCRUMB_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BREADCRUMB_BUILD=${BREADCRUMB_BUILD:-$BREADCRUMB_ROOT/build}
 
 BREADCRUMB_PACKAGES=(cmake ninja-build g++ qtbase5-dev qtbase5-dev-tools liblog4cplus-dev
-                     libqt5svg5-dev qttools5-dev-tools)
+                     libqt5svg5-dev qttools5-dev-tools fonts-dejavu-core)
 
 # Installs the missing packages when run as root; otherwise says what to install and fails.
 ensure_packages()
@@ -28,7 +28,7 @@ ensure_packages()
     return 1
 }
 
-# Configures (once) and builds the whole tree in $BREADCRUMB_BUILD. Extra arguments go to CMake.
+# Configures and builds the whole tree in $BREADCRUMB_BUILD. Extra arguments go to CMake.
 configure_and_build()
 {
     cmake -S "$BREADCRUMB_ROOT" -B "$BREADCRUMB_BUILD" -G Ninja "$@" > /dev/null \

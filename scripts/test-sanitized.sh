@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
 # Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer in build-asan and runs
-# the test suite there. qtplugininfo is left out: an uninstrumented tool cannot load an
-# instrumented module.
+# the test suite there.
 set -euo pipefail
 BREADCRUMB_BUILD=${BREADCRUMB_BUILD:-$(cd "$(dirname "$0")/.." && pwd)/build-asan}
 source "$(dirname "$0")/common.sh"
@@ -11,4 +10,4 @@ configure_and_build -DCMAKE_BUILD_TYPE=Debug -DBREADCRUMB_SANITIZE=address,undef
     -DBREADCRUMB_WERROR="${BREADCRUMB_WERROR:-OFF}"
 export LSAN_OPTIONS="suppressions=$BREADCRUMB_ROOT/tests/lsan.supp"
 export UBSAN_OPTIONS="print_stacktrace=1"
-cd "$BREADCRUMB_BUILD" && ctest --output-on-failure -j "$(nproc)" -E qtplugininfo
+cd "$BREADCRUMB_BUILD" && ctest --output-on-failure -j "$(nproc)"
