@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
+
 namespace {
 
 QString topName(int top)
@@ -35,6 +37,12 @@ QString leafData(int top, int child, int leaf)
     return QStringLiteral("area%1/part%2/view%3.svg").arg(top).arg(child).arg(leaf);
 }
 
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
 void appendItem(QByteArray &json, const QString &name, const QString &data)
 {
     json += "{\"name\": \"" + name.toUtf8() + "\", \"data\": \"" + data.toUtf8()
@@ -48,21 +56,38 @@ GeneratedInstallation::GeneratedInstallation(const Shape &shape)
 {
     const QDir root(m_dir.path());
     m_valid = m_dir.isValid() && root.mkpath(QStringLiteral("bin/linux-x86_64"))
-            && root.mkpath(QStringLiteral("data/model"))
+            && root.mkpath(QStringLiteral("data/model")) && root.mkpath(QStringLiteral("data/pic"))
             && write(root.filePath(QStringLiteral("data/model/ButtonGroupWidget.json")),
                      buttonGroups())
             && write(root.filePath(QStringLiteral("data/model/NavigationWidget.json")),
                      navigation());
 }
 
+int GeneratedInstallation::topItems() const
+{
+    return m_shape.groups * m_shape.topPerGroup;
+}
+
+int GeneratedInstallation::branchingTopItems() const
+{
+    return m_shape.branching > 0 ? std::min(m_shape.branching, topItems()) : topItems();
+}
+
+int GeneratedInstallation::branchingChildren() const
+{
+    return m_shape.branching > 0 ? std::min(m_shape.branching, m_shape.children) : m_shape.children;
+}
+
+// The nodes of one branching top-level item, the item itself included.
 int GeneratedInstallation::nodesPerTopItem() const
 {
-    return 1 + m_shape.children * (1 + m_shape.grandchildren);
+    return 1 + branchingChildren() * (1 + m_shape.grandchildren) + m_shape.children
+            - branchingChildren();
 }
 
 int GeneratedInstallation::nodeCount() const
 {
-    return m_shape.groups * m_shape.topPerGroup * nodesPerTopItem();
+    return branchingTopItems() * nodesPerTopItem() + topItems() - branchingTopItems();
 }
 
 void GeneratedInstallation::activate() const
@@ -70,29 +95,54 @@ void GeneratedInstallation::activate() const
     qputenv("OVK_MODULE_DIR", (m_dir.path() + QStringLiteral("/bin/linux-x86_64")).toUtf8());
 }
 
+QString GeneratedInstallation::pictureDir() const
+{
+    return m_dir.path() + QStringLiteral("/data/pic");
+}
+
+bool GeneratedInstallation::writeStyleSheet(const QByteArray &qss) const
+{
+    const QDir root(m_dir.path());
+    return root.mkpath(QStringLiteral("resource/product/light"))
+            && writeFile(root.filePath(QStringLiteral("resource/product/light/breadcrumbNav.qss")),
+                         qss);
+}
+
 QString GeneratedInstallation::groupName(int top) const
 {
     return QStringLiteral("Group %1").arg(top / m_shape.topPerGroup);
 }
 
+// The branching top-level items come first in the file, and within each the branching children.
 GeneratedInstallation::Node GeneratedInstallation::node(int index) const
 {
+    const int branchingNodes = branchingTopItems() * nodesPerTopItem();
+    if (index >= branchingNodes)
+        return nodeAt(branchingTopItems() + index - branchingNodes);
     const int top = index / nodesPerTopItem();
-    const int inTop = index % nodesPerTopItem();
+    const int inTop = index % nodesPerTopItem() - 1;
+    if (inTop < 0)
+        return nodeAt(top);
+    const int perChild = 1 + m_shape.grandchildren;
+    const int branchingChildNodes = branchingChildren() * perChild;
+    if (inTop >= branchingChildNodes)
+        return nodeAt(top, branchingChildren() + inTop - branchingChildNodes);
+    const int inChild = inTop % perChild - 1;
+    return inChild < 0 ? nodeAt(top, inTop / perChild) : nodeAt(top, inTop / perChild, inChild);
+}
+
+GeneratedInstallation::Node GeneratedInstallation::nodeAt(int top, int child, int leaf) const
+{
     Node node;
     node.path = {groupName(top), topName(top)};
-    if (inTop == 0) {
+    if (child < 0) {
         node.dataKey = topData(top);
-    } else {
-        const int child = (inTop - 1) / (1 + m_shape.grandchildren);
-        const int inChild = (inTop - 1) % (1 + m_shape.grandchildren);
+    } else if (leaf < 0) {
         node.path.append(childName(top, child));
-        if (inChild == 0) {
-            node.dataKey = childData(top, child);
-        } else {
-            node.path.append(leafName(top, child, inChild - 1));
-            node.dataKey = leafData(top, child, inChild - 1);
-        }
+        node.dataKey = childData(top, child);
+    } else {
+        node.path.append({childName(top, child), leafName(top, child, leaf)});
+        node.dataKey = leafData(top, child, leaf);
     }
     node.nameKey = node.path.last() + QLatin1Char(':') + node.dataKey;
     return node;
@@ -119,28 +169,28 @@ QByteArray GeneratedInstallation::buttonGroups() const
 QByteArray GeneratedInstallation::navigation() const
 {
     QByteArray json = "{\"items\": [\n";
-    const int topItems = m_shape.groups * m_shape.topPerGroup;
-    for (int top = 0; top < topItems; ++top) {
+    for (int top = 0; top < topItems(); ++top) {
         appendItem(json, topName(top), topData(top));
         json += ", \"items\": [";
-        for (int child = 0; child < m_shape.children; ++child) {
+        const int children = top < branchingTopItems() ? m_shape.children : 0;
+        for (int child = 0; child < children; ++child) {
             appendItem(json, childName(top, child), childData(top, child));
             json += ", \"items\": [";
-            for (int leaf = 0; leaf < m_shape.grandchildren; ++leaf) {
+            const int leaves = child < branchingChildren() ? m_shape.grandchildren : 0;
+            for (int leaf = 0; leaf < leaves; ++leaf) {
                 appendItem(json, leafName(top, child, leaf), leafData(top, child, leaf));
-                json += leaf + 1 < m_shape.grandchildren ? "}, " : "}";
+                json += leaf + 1 < leaves ? "}, " : "}";
             }
-            json += child + 1 < m_shape.children ? "]}, " : "]}";
+            json += child + 1 < children ? "]}, " : "]}";
         }
-        json += top + 1 < topItems ? "]},\n" : "]}\n";
+        json += top + 1 < topItems() ? "]},\n" : "]}\n";
     }
     return json + "]}\n";
 }
 
 bool GeneratedInstallation::write(const QString &path, const QByteArray &bytes)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+    if (!writeFile(path, bytes))
         return false;
     m_fileBytes += bytes.size();
     return true;

@@ -8,6 +8,10 @@
 // A synthetic installation tree in a temporary directory: `groups` button groups, each claiming
 // `topPerGroup` consecutive top-level items, each item with `children` children of
 // `grandchildren` leaves. Every node has a graph of its own and a unique name.
+//
+// `branching` thins the tree out so that long sibling lists stay affordable: only the first
+// `branching` top-level items have children, and only the first `branching` children of those
+// have leaves; the other items are leaves themselves. With 0, every item branches.
 class GeneratedInstallation
 {
 public:
@@ -17,6 +21,7 @@ public:
         int topPerGroup = 1;
         int children = 0;
         int grandchildren = 0;
+        int branching = 0;
     };
 
     // One node of the tree: its path list and the two keys it is filed under.
@@ -36,10 +41,22 @@ public:
     // Points OVK_MODULE_DIR at this installation's module directory.
     void activate() const;
 
+    // The directory that node data is relative to (data/pic, created empty).
+    QString pictureDir() const;
+
+    // Writes the bar's style sheet, resource/product/light/breadcrumbNav.qss; it does not count
+    // towards fileBytes().
+    bool writeStyleSheet(const QByteArray &qss) const;
+
     // Node `index` of 0 .. nodeCount() - 1, in file order.
     Node node(int index) const;
+    // The top-level item `top`, its child `child` or that child's leaf `leaf` (-1: none).
+    Node nodeAt(int top, int child = -1, int leaf = -1) const;
 
 private:
+    int topItems() const;
+    int branchingTopItems() const;
+    int branchingChildren() const;
     int nodesPerTopItem() const;
     QString groupName(int top) const;
     QByteArray buttonGroups() const;

@@ -1,0 +1,306 @@
+#include "CBreadcrumbNavWidget.h"
+#include "GeneratedInstallation.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QMenu>
+#include <QToolButton>
+
+#include <malloc.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <tuple>
+
+namespace {
+
+using Shape = GeneratedInstallation::Shape;
+
+// The demo installation's style sheet, so that every bar is styled as a shipped one is.
+QByteArray sampleStyleSheet()
+{
+    QFile file(QStringLiteral(BREADCRUMB_SAMPLE_STYLE_SHEET));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Installations are written once per shape and kept for the whole run; a styled one carries the
+// sample style sheet.
+const GeneratedInstallation &installation(const Shape &shape, bool styled = true)
+{
+    static std::map<std::tuple<int, int, int, int, int, bool>,
+                    std::unique_ptr<GeneratedInstallation>>
+            cache;
+    auto &slot = cache[{shape.groups, shape.topPerGroup, shape.children, shape.grandchildren,
+                        shape.branching, styled}];
+    if (!slot) {
+        slot = std::make_unique<GeneratedInstallation>(shape);
+        if (styled)
+            slot->writeStyleSheet(sampleStyleSheet());
+    }
+    return *slot;
+}
+
+double peakResidentMegabytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024.0;
+}
+
+double residentMegabytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    return 0;
+}
+
+double heapInUseMegabytes()
+{
+    return mallinfo2().uordblks / (1024.0 * 1024.0);
+}
+
+// What the host's event loop does between two clicks: lay out and paint what the call changed,
+// and run deferred deletions.
+void returnToEventLoop()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A tree whose four-name paths have `siblings` entries at levels 1, 2 and 3: one group of
+// `siblings` top-level items, the first two with `siblings` children, the first two of those
+// with `siblings` leaves.
+Shape wideShape(int siblings)
+{
+    return Shape{1, siblings, siblings, siblings, 2};
+}
+
+// What the host passes on a click: the graph file's path and the node's name.
+struct Click
+{
+    QString data;
+    QString name;
+};
+
+// A shown bar sits in a host window, as in a host program, so that it is laid out and painted
+// (into the offscreen platform's backing store) whenever a call changes it.
+struct BarFixture
+{
+    std::unique_ptr<QWidget> host; // destroyed after the bar it holds
+    std::unique_ptr<CBreadcrumbNavWidget> bar;
+    Click clicks[2];
+};
+
+// The two graphs lie in different top-level items, so that consecutive calls fill every menu with
+// other entries than before.
+BarFixture barFixture(int siblings, bool shown)
+{
+    const GeneratedInstallation &tree = installation(wideShape(siblings));
+    BarFixture fixture;
+    if (!tree.isValid())
+        return fixture;
+    tree.activate();
+    if (shown)
+        fixture.host = std::make_unique<QWidget>();
+    fixture.bar = std::make_unique<CBreadcrumbNavWidget>(false, fixture.host.get());
+    const GeneratedInstallation::Node nodes[2] = {tree.nodeAt(0, 0, 0), tree.nodeAt(1, 1, 1)};
+    for (int i = 0; i < 2; ++i)
+        fixture.clicks[i]
+                = {tree.pictureDir() + QLatin1Char('/') + nodes[i].dataKey, nodes[i].path.last()};
+    if (shown) {
+        fixture.host->resize(1600, 40);
+        fixture.bar->setGeometry(fixture.host->rect());
+        fixture.host->show();
+    }
+    returnToEventLoop();
+    return fixture;
+}
+
+QMenu *levelMenu(const CBreadcrumbNavWidget &bar, int level)
+{
+    const auto *button = bar.findChild<QToolButton *>(QStringLiteral("button_%1").arg(level));
+    return button ? button->menu() : nullptr;
+}
+
+// Levels 1 to 3 each list `siblings` entries after a four-name path; level 0 lists none.
+bool barShowsFullPath(const CBreadcrumbNavWidget &bar, int siblings)
+{
+    for (int level = 1; level < 4; ++level) {
+        const QMenu *menu = levelMenu(bar, level);
+        if (!menu || menu->actions().size() != siblings)
+            return false;
+    }
+    return true;
+}
+
+void BM_SetCurrentGraph(benchmark::State &state, bool shown)
+{
+    const int siblings = static_cast<int>(state.range(0));
+    BarFixture fixture = barFixture(siblings, shown);
+    if (!fixture.bar) {
+        state.SkipWithError("could not write the installation");
+        return;
+    }
+    size_t next = 0;
+    for (auto _ : state) {
+        const Click &click = fixture.clicks[next++ % 2];
+        fixture.bar->setCurrentGraph(click.data, click.name);
+        returnToEventLoop();
+    }
+    if (!barShowsFullPath(*fixture.bar, siblings)) {
+        state.SkipWithError("the bar did not show the generated path");
+        return;
+    }
+    const double entries = 3.0 * siblings;
+    state.counters["entries"] = entries;
+    state.counters["entries_per_s"]
+            = benchmark::Counter(entries * state.iterations(), benchmark::Counter::kIsRate);
+}
+BENCHMARK_CAPTURE(BM_SetCurrentGraph, hidden, false)
+        ->RangeMultiplier(10)
+        ->Range(10, 1000)
+        ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SetCurrentGraph, shown, true)
+        ->RangeMultiplier(10)
+        ->Range(10, 1000)
+        ->Unit(benchmark::kMicrosecond);
+
+// The same menu work without the bar: clear three styled menus and refill each with `entries`
+// actions through the call the bar uses. What the bar costs beyond this is its own; the largest
+// size shows how Qt's cost per entry grows with the length of a menu.
+void BM_QMenuRefill(benchmark::State &state)
+{
+    const int entries = static_cast<int>(state.range(0));
+    QWidget owner;
+    owner.setStyleSheet(QString::fromLatin1(sampleStyleSheet()));
+    QMenu *menus[3] = {new QMenu(&owner), new QMenu(&owner), new QMenu(&owner)};
+    QString texts[2][3];
+    for (int set = 0; set < 2; ++set) {
+        for (int level = 0; level < 3; ++level)
+            texts[set][level] = QStringLiteral("Area %1 Part %2 View ").arg(set).arg(level);
+    }
+    int chosen = 0;
+    size_t next = 0;
+    for (auto _ : state) {
+        const int set = static_cast<int>(next++ % 2);
+        for (int level = 0; level < 3; ++level) {
+            menus[level]->clear();
+            for (int i = 0; i < entries; ++i) {
+                menus[level]->addAction(
+                        texts[set][level] + QString::number(i), &owner,
+                        [&chosen, i] { chosen = i; }, QKeySequence());
+            }
+        }
+        returnToEventLoop();
+    }
+    benchmark::DoNotOptimize(chosen);
+    state.counters["entries_per_s"]
+            = benchmark::Counter(3.0 * entries * state.iterations(), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_QMenuRefill)->RangeMultiplier(10)->Range(10, 10000)->Unit(benchmark::kMicrosecond);
+
+// Many clicks on one bar: the menus are cleared before they are refilled, so neither the heap
+// nor the resident size may grow with the number of calls. The first calls are left out of the
+// comparison; they allocate what the bar keeps for its whole life.
+void BM_SetCurrentGraphMemory(benchmark::State &state)
+{
+    const int siblings = static_cast<int>(state.range(0));
+    BarFixture fixture = barFixture(siblings, true);
+    if (!fixture.bar) {
+        state.SkipWithError("could not write the installation");
+        return;
+    }
+    for (int warmUp = 0; warmUp < 100; ++warmUp) {
+        fixture.bar->setCurrentGraph(fixture.clicks[warmUp % 2].data,
+                                     fixture.clicks[warmUp % 2].name);
+        returnToEventLoop();
+    }
+    const double residentBefore = residentMegabytes();
+    const double peakBefore = peakResidentMegabytes();
+    const double heapBefore = heapInUseMegabytes();
+    const int objectsBefore = fixture.bar->findChildren<QObject *>().size();
+    size_t next = 0;
+    for (auto _ : state) {
+        const Click &click = fixture.clicks[next++ % 2];
+        fixture.bar->setCurrentGraph(click.data, click.name);
+        returnToEventLoop();
+    }
+    state.counters["VmRSS_before_MB"] = residentBefore;
+    state.counters["VmRSS_after_MB"] = residentMegabytes();
+    state.counters["peak_RSS_before_MB"] = peakBefore;
+    state.counters["peak_RSS_after_MB"] = peakResidentMegabytes();
+    state.counters["heap_growth_KB"] = (heapInUseMegabytes() - heapBefore) * 1024.0;
+    state.counters["objects_before"] = objectsBefore;
+    state.counters["objects_after"] = fixture.bar->findChildren<QObject *>().size();
+}
+BENCHMARK(BM_SetCurrentGraphMemory)->Arg(10)->Iterations(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SetCurrentGraphMemory)->Arg(1000)->Iterations(1000)->Unit(benchmark::kMicrosecond);
+
+// About `nodes` nodes, with the sibling lists of a typical installation (10, 3 and 3 entries);
+// only the number of top-level items grows.
+Shape typicalShape(int nodes)
+{
+    const int perTopItem = 1 + 3 * (1 + 3);
+    const int topItems = std::max(1, nodes / perTopItem);
+    return Shape{std::max(1, topItems / 10), std::min(10, topItems), 3, 3};
+}
+
+// Construction reads both files, builds the children and applies the style sheet; destroying
+// the bar is left out of the time.
+void BM_CreateBar(benchmark::State &state, bool styled)
+{
+    const GeneratedInstallation &tree
+            = installation(typicalShape(static_cast<int>(state.range(0))), styled);
+    if (!tree.isValid()) {
+        state.SkipWithError("could not write the installation");
+        return;
+    }
+    tree.activate();
+    for (auto _ : state) {
+        auto bar = std::make_unique<CBreadcrumbNavWidget>(false, nullptr);
+        benchmark::DoNotOptimize(bar.get());
+        state.PauseTiming();
+        const bool hasStyleSheet = !bar->styleSheet().isEmpty();
+        bar.reset();
+        state.ResumeTiming();
+        if (hasStyleSheet != styled) {
+            state.SkipWithError("the bar's style sheet is not the installation's");
+            break;
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * tree.fileBytes());
+    state.counters["nodes"] = tree.nodeCount();
+}
+BENCHMARK_CAPTURE(BM_CreateBar, styled, true)
+        ->RangeMultiplier(10)
+        ->Range(100, 10000)
+        ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_CreateBar, unstyled, false)
+        ->RangeMultiplier(10)
+        ->Range(100, 10000)
+        ->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    // The bar needs a display; without one, Qt's offscreen platform stands in.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
