@@ -27,6 +27,14 @@ QString installationDir(const QString &moduleDir, const QString &path)
     return QDir::cleanPath(moduleDir + QLatin1String("/../../") + path);
 }
 
+// The bar doubles every "&" of a name, so that Qt shows it literally and never as a mnemonic;
+// undoing that gives the name as the user reads it on the button or in the menu.
+QString shownText(const QString &text)
+{
+    QString shown = text;
+    return shown.replace(QLatin1String("&&"), QLatin1String("&"));
+}
+
 QFrame *horizontalLine(QWidget *parent)
 {
     auto *line = new QFrame(parent);
@@ -258,12 +266,13 @@ QString DemoWindow::stateText() const
         const QToolButton *button = levelButton(level);
         if (!button)
             continue;
-        lines.append(QStringLiteral("level %1: %2").arg(QString::number(level), button->text()));
+        lines.append(QStringLiteral("level %1: %2")
+                             .arg(QString::number(level), shownText(button->text())));
         if (!button->menu())
             continue;
         for (const QAction *entry : button->menu()->actions()) {
             if (!entry->isSeparator())
-                lines.append(QStringLiteral("  menu: %1").arg(entry->text()));
+                lines.append(QStringLiteral("  menu: %1").arg(shownText(entry->text())));
         }
     }
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');

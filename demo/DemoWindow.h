@@ -40,7 +40,8 @@ public:
     // Why the current graph is not on display; empty while it is.
     QString graphProblem() const;
 
-    // Each level the bar shows, with its text and its menu entries, one per line.
+    // Each level the bar shows, with its text and its menu entries as the user reads them, one
+    // per line.
     QString stateText() const;
     // Opens the menu of a level the bar shows, as a press on the level does, and returns once
     // it is closed again. False when the bar does not show that level.

@@ -121,7 +121,9 @@ bool BarProbe::shows(const ShownLevels &levels, QString *difference) const
                            quoted(shownTexts(expected.menu)));
         const CToolButton *fields = nodeButton(level);
         if (!fields)
-            continue;
+            return differs(level, QStringLiteral("button type"),
+                           QString::fromLatin1(levelButton->metaObject()->className()),
+                           QStringLiteral("CToolButton"));
         if (fields->nodeData() != expected.data)
             return differs(level, QStringLiteral("node data"), fields->nodeData(), expected.data);
         if (fields->nodeOpt() != expected.opt)

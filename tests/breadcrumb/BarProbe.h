@@ -14,8 +14,8 @@ class QToolButton;
 class QWidget;
 
 // Looks at a bar the way a host can: through its children's object names and its meta-object.
-// Works for a bar of the core library and for one made by the loaded plug-in alike; only
-// nodeButton() relies on the run-time type cast finding the plug-in's copy of CToolButton.
+// Works for a bar of the core library and for one made by the loaded plug-in alike: the run-time
+// type cast of nodeButton() knows the plug-in's copy of CToolButton by its type's name.
 class BarProbe
 {
 public:
@@ -29,16 +29,16 @@ public:
     QMenu *menu(int level) const;
     QList<QAction *> entries(int level) const;
     QStringList entryTexts(int level) const;
-    // The level button as a CToolButton; null where the cast cannot tell (node fields are then
-    // left unchecked by shows()).
+    // The level button as a CToolButton; null when it is none, which shows() counts as a
+    // difference.
     CToolButton *nodeButton(int level) const;
 
     // The slot called by name, as a host calls it; false when the call does not go through.
     bool setCurrentGraph(const QString &data, const QString &name) const;
     bool setCurrentGraph(const QString &data) const;
 
-    // True when the bar shows exactly `levels` (texts, visibility, separators, menus and, where
-    // nodeButton() reaches them, node fields); otherwise false, with the first difference.
+    // True when the bar shows exactly `levels` (texts, visibility, separators, menus and the
+    // node fields of the shown levels); otherwise false, with the first difference.
     bool shows(const ShownLevels &levels, QString *difference) const;
 
 private:

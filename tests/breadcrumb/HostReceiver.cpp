@@ -5,7 +5,7 @@
 HostReceiver::HostReceiver(QWidget *bar)
     : m_bar(bar)
 {
-    m_connected = connect(bar, SIGNAL(sigNodeClicked(QString, QString, int, QString)), this,
+    m_connected = connect(bar, NodeReport::sigNodeClicked(), this,
                           SLOT(showNode(QString, QString, int, QString)));
 }
 

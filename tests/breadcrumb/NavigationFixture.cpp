@@ -37,3 +37,29 @@ NavigationFixture::NavigationFixture()
     m_valid = m_tree.isValid() && m_tree.writeButtonGroups(ButtonGroups)
             && m_tree.writeNavigation(Navigation);
 }
+
+namespace FixtureLevels {
+
+const QStringList StationMenu{"Power", "Lighting", "Lighting", "Water"};
+const QStringList PowerMenu{"Overview", "Substations"};
+const QStringList SubstationMenu{"North", "South", "North"};
+
+const ShownLevel Station{"Station", {}, QString(), 0, QString()};
+const ShownLevel Power{"Power", StationMenu, "power/overview", 5, "u-overview"};
+const ShownLevel Lighting{"Lighting", StationMenu, "lighting/spare", 10, "u-spare"};
+const ShownLevel Water{"Water", StationMenu, "power/overview", 11, "u-pumps"};
+const ShownLevel Overview{"Overview", PowerMenu, "power/overview", 5, "u-overview"};
+const ShownLevel Substations{"Substations", PowerMenu, "power/north", 6, "u-north"};
+const ShownLevel Pumps{"Pumps", {"Pumps"}, "power/overview", 11, "u-pumps"};
+const ShownLevel North{"North", SubstationMenu, "power/north-annex", 8, "u-annex"};
+const ShownLevel South{"South", SubstationMenu, "power/south", 7, "u-south"};
+
+const ShownLevels YardPath{{"Depot", {}, QString(), 0, QString()},
+                           {"Yard", {"Yard"}, "depot/yard", 12, "u-yard"}};
+const ShownLevels LightingPath{Station, Lighting};
+const ShownLevels OverviewPath{Station, Power, Overview};
+const ShownLevels PumpsPath{Station, Water, Pumps};
+const ShownLevels NorthPath{Station, Power, Substations, North};
+const ShownLevels SouthPath{Station, Power, Substations, South};
+
+} // namespace FixtureLevels

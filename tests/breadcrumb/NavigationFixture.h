@@ -1,6 +1,9 @@
 #pragma once
 
 #include "InstallationTree.h"
+#include "ShownLevel.h"
+
+#include <QStringList>
 
 // An installation tree holding the navigation and button-group files that the bar's tests share.
 //
@@ -28,3 +31,30 @@ private:
     InstallationTree m_tree;
     bool m_valid = false;
 };
+
+// What a bar shows of the fixture's tree: the menus and levels, and the whole paths of the graphs
+// that the tests show most.
+namespace FixtureLevels {
+
+extern const QStringList StationMenu; // Power, Lighting, Lighting, Water
+extern const QStringList PowerMenu; // Overview, Substations
+extern const QStringList SubstationMenu; // North, South, North
+
+extern const ShownLevel Station;
+extern const ShownLevel Power;
+extern const ShownLevel Lighting; // the later namesake's node, lighting/spare
+extern const ShownLevel Water;
+extern const ShownLevel Overview;
+extern const ShownLevel Substations;
+extern const ShownLevel Pumps;
+extern const ShownLevel North; // the later namesake's node, power/north-annex
+extern const ShownLevel South;
+
+extern const ShownLevels YardPath; // Depot > Yard
+extern const ShownLevels LightingPath; // Station > Lighting
+extern const ShownLevels OverviewPath; // Station > Power > Overview
+extern const ShownLevels PumpsPath; // Station > Water > Pumps
+extern const ShownLevels NorthPath; // Station > Power > Substations > North
+extern const ShownLevels SouthPath; // Station > Power > Substations > South
+
+} // namespace FixtureLevels

@@ -15,6 +15,11 @@ QString describe(const NodeReport &report)
 
 } // namespace
 
+const char *NodeReport::sigNodeClicked()
+{
+    return SIGNAL(sigNodeClicked(QString, QString, int, QString));
+}
+
 NodeReport NodeReport::fromArguments(const QList<QVariant> &arguments)
 {
     NodeReport report;

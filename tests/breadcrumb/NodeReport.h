@@ -12,6 +12,9 @@ struct NodeReport
     int opt = 0;
     QString url;
 
+    // The bar's signal as a host names it, for a string-based connect or a QSignalSpy.
+    static const char *sigNodeClicked();
+
     // The arguments of one emission recorded by a QSignalSpy.
     static NodeReport fromArguments(const QList<QVariant> &arguments);
     static QList<NodeReport> fromSpy(const QList<QList<QVariant>> &emissions);

@@ -14,15 +14,6 @@
 
 #include <memory>
 
-namespace {
-
-const char *nodeClicked()
-{
-    return SIGNAL(sigNodeClicked(QString, QString, int, QString));
-}
-
-} // namespace
-
 // Names holding "&": shown literally rather than as mnemonics, and compared and reported as the
 // names they are.
 class tst_LiteralNames : public QObject
@@ -120,7 +111,7 @@ void tst_LiteralNames::entriesReportTheNamesUnchanged()
     CBreadcrumbNavWidget bar(false, nullptr);
     const BarProbe probe(&bar);
     QVERIFY(probe.setCurrentGraph(QStringLiteral("pid/flow")));
-    QSignalSpy spy(&bar, nodeClicked());
+    QSignalSpy spy(&bar, NodeReport::sigNodeClicked());
 
     for (int level : {1, 2}) {
         for (QAction *entry : probe.entries(level))
@@ -139,7 +130,7 @@ void tst_LiteralNames::levelButtonReportsTheNameUnchanged()
     CBreadcrumbNavWidget bar(false, nullptr);
     const BarProbe probe(&bar);
     QVERIFY(probe.setCurrentGraph(QStringLiteral("pid/loop")));
-    QSignalSpy spy(&bar, nodeClicked());
+    QSignalSpy spy(&bar, NodeReport::sigNodeClicked());
 
     for (int level : {1, 2}) {
         QToolButton *button = probe.button(level);
@@ -159,7 +150,7 @@ void tst_LiteralNames::letterAfterAmpersandChoosesNothing()
     QVERIFY(QTest::qWaitForWindowExposed(&bar));
     const BarProbe probe(&bar);
     QVERIFY(probe.setCurrentGraph(QStringLiteral("pid/loop")));
-    QSignalSpy spy(&bar, nodeClicked());
+    QSignalSpy spy(&bar, NodeReport::sigNodeClicked());
     QMenu *menu = probe.menu(2);
 
     // As a mnemonic, the "T" of "Flow&Temp" would choose that entry from the open menu.

@@ -4,7 +4,6 @@
 #include "NavigationFixture.h"
 #include "NodeReport.h"
 #include "PluginBar.h"
-#include "ShownLevel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,17 +22,6 @@ namespace {
 // How the user picks an entry. The popup ways send their events either straight to the menu
 // widget or through the window system, as a real mouse or keyboard does.
 enum class Way { MouseInPopup, KeysInPopup, MouseThroughWindow, KeysThroughWindow, Trigger };
-
-const QStringList StationMenu{"Power", "Lighting", "Lighting", "Water"};
-const QStringList PowerMenu{"Overview", "Substations"};
-const QStringList SubstationMenu{"North", "South", "North"};
-
-const ShownLevel Station{"Station", {}, QString(), 0, QString()};
-const ShownLevel Power{"Power", StationMenu, "power/overview", 5, "u-overview"};
-const ShownLevel Substations{"Substations", PowerMenu, "power/north", 6, "u-north"};
-const ShownLevel Overview{"Overview", PowerMenu, "power/overview", 5, "u-overview"};
-const ShownLevel North{"North", SubstationMenu, "power/north-annex", 8, "u-annex"};
-const ShownLevel South{"South", SubstationMenu, "power/south", 7, "u-south"};
 
 // Chooses entry `index` of the open popup, as the user does with the mouse or the keys.
 bool chooseInOpenPopup(QMenu *menu, int index, Way way, QString *problem)
@@ -103,12 +91,16 @@ bool chooseEntry(const BarProbe &probe, int level, int index, Way way, QString *
 
     QMenu *menu = probe.menu(level);
     bool chosen = false;
+    // aboutToShow comes before the popup is up; act once the menu's own loop runs. The timer is
+    // this function's, so that it cannot fire into the locals after a return.
+    QTimer choose;
+    choose.setSingleShot(true);
+    QObject::connect(&choose, &QTimer::timeout,
+                     [&, menu] { chosen = chooseInOpenPopup(menu, index, way, problem); });
     auto shown = std::make_shared<QMetaObject::Connection>();
-    *shown = QObject::connect(menu, &QMenu::aboutToShow, menu, [&, shown, menu] {
+    *shown = QObject::connect(menu, &QMenu::aboutToShow, &choose, [shown, &choose] {
         QObject::disconnect(*shown);
-        // aboutToShow comes before the popup is up; act once the menu's own loop runs.
-        QTimer::singleShot(0, menu,
-                           [&, menu] { chosen = chooseInOpenPopup(menu, index, way, problem); });
+        choose.start(0);
     });
     // Should the popup never be driven, close it rather than wait in its loop for ever.
     QTimer rescue;
@@ -127,6 +119,8 @@ bool chooseEntry(const BarProbe &probe, int level, int index, Way way, QString *
 }
 
 } // namespace
+
+using namespace FixtureLevels;
 
 Q_DECLARE_METATYPE(Way)
 
@@ -181,29 +175,21 @@ void tst_MenuReentrance::handlerShowsTheChosenGraph_data()
         // Start from Station > Power > Substations > South every time.
         QTest::addRow("%s, level 1 entry, shorter graph", way.first)
                 << false << way.second << 1 << 2
-                << NodeReport{"Lighting", "lighting/spare", 10, "u-spare"}
-                << ShownLevels{Station, {"Lighting", StationMenu, "lighting/spare", 10, "u-spare"}}
-                << 0 << NodeReport{"Power", "power/overview", 5, "u-overview"}
-                << ShownLevels{Station, Power, Overview};
+                << NodeReport{"Lighting", "lighting/spare", 10, "u-spare"} << LightingPath << 0
+                << NodeReport{"Power", "power/overview", 5, "u-overview"} << OverviewPath;
         QTest::addRow("%s, level 3 entry, same level rebuilt", way.first)
                 << false << way.second << 3 << 0 << NodeReport{"North", "power/north", 6, "u-north"}
-                << ShownLevels{Station, Power, Substations, North} << 1
-                << NodeReport{"South", "power/south", 7, "u-south"}
-                << ShownLevels{Station, Power, Substations, South};
+                << NorthPath << 1 << NodeReport{"South", "power/south", 7, "u-south"} << SouthPath;
         QTest::addRow("%s, level 2 entry, deeper level hidden", way.first)
                 << false << way.second << 2 << 0
-                << NodeReport{"Overview", "power/overview", 5, "u-overview"}
-                << ShownLevels{Station, Power, Overview} << 1
-                << NodeReport{"Substations", "power/north", 6, "u-north"}
-                << ShownLevels{Station, Power, Substations, North};
+                << NodeReport{"Overview", "power/overview", 5, "u-overview"} << OverviewPath << 1
+                << NodeReport{"Substations", "power/north", 6, "u-north"} << NorthPath;
     }
     for (const auto &way : ways) {
         QTest::addRow("%s, plug-in bar, level 3 entry", way.first)
                 << true << way.second << 3 << 2
-                << NodeReport{"North", "power/north-annex", 8, "u-annex"}
-                << ShownLevels{Station, Power, Substations, North} << 1
-                << NodeReport{"South", "power/south", 7, "u-south"}
-                << ShownLevels{Station, Power, Substations, South};
+                << NodeReport{"North", "power/north-annex", 8, "u-annex"} << NorthPath << 1
+                << NodeReport{"South", "power/south", 7, "u-south"} << SouthPath;
     }
 }
 
@@ -235,7 +221,7 @@ void tst_MenuReentrance::handlerShowsTheChosenGraph()
     const HostReceiver host(bar);
     QVERIFY(host.isConnected());
     // A later receiver of the same emission, called after the host has rebuilt the menu.
-    QSignalSpy laterReceiver(bar, SIGNAL(sigNodeClicked(QString, QString, int, QString)));
+    QSignalSpy laterReceiver(bar, NodeReport::sigNodeClicked());
     QString problem;
     QString difference;
 

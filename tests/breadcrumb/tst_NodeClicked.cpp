@@ -16,12 +16,6 @@
 
 namespace {
 
-// The signal as a host names it.
-const char *nodeClicked()
-{
-    return SIGNAL(sigNodeClicked(QString, QString, int, QString));
-}
-
 QList<NodeReport> reports(const QSignalSpy &spy)
 {
     return NodeReport::fromSpy(spy);
@@ -150,7 +144,7 @@ void tst_NodeClicked::shorterSignalFormsCarryTheDefaults()
     QFETCH(int, argumentCount);
     QFETCH(NodeReport, report);
     CBreadcrumbNavWidget bar(false, nullptr);
-    QSignalSpy spy(&bar, nodeClicked());
+    QSignalSpy spy(&bar, NodeReport::sigNodeClicked());
     const QString name = QStringLiteral("Node");
     const QString data = QStringLiteral("some/graph");
 
@@ -223,7 +217,7 @@ void tst_NodeClicked::menuEntriesReportTheirOwnCopies()
     CBreadcrumbNavWidget bar(false, nullptr);
     const BarProbe probe(&bar);
     QVERIFY(probe.setCurrentGraph(graph));
-    QSignalSpy spy(&bar, nodeClicked());
+    QSignalSpy spy(&bar, NodeReport::sigNodeClicked());
 
     const QList<QAction *> actions = probe.entries(level);
     QCOMPARE(actions.size(), entries.size());
@@ -242,7 +236,7 @@ void tst_NodeClicked::entryOfAHiddenLevelKeepsItsCopy()
     // Level 3 is hidden, and level 2's button now carries another node.
     QVERIFY(probe.setCurrentGraph(QStringLiteral("power/overview")));
     QVERIFY(!probe.button(3)->isVisibleTo(&bar));
-    QSignalSpy spy(&bar, nodeClicked());
+    QSignalSpy spy(&bar, NodeReport::sigNodeClicked());
 
     for (QAction *entry : probe.entries(3))
         entry->trigger();
@@ -289,7 +283,7 @@ void tst_NodeClicked::levelButtonReportsItsNode()
     QToolButton *button = probe.button(level);
     // Nothing in the bar connects to the slot; an outside party does, by name.
     QVERIFY(connect(button, SIGNAL(clicked()), &bar, SLOT(slotButtonClicked())));
-    QSignalSpy spy(&bar, nodeClicked());
+    QSignalSpy spy(&bar, NodeReport::sigNodeClicked());
 
     emit button->clicked();
 
@@ -303,7 +297,7 @@ void tst_NodeClicked::levelButtonReportsItsCurrentText()
     QVERIFY(probe.setCurrentGraph(QStringLiteral("power/south")));
     QToolButton *button = probe.button(2);
     QVERIFY(connect(button, SIGNAL(clicked()), &bar, SLOT(slotButtonClicked())));
-    QSignalSpy spy(&bar, nodeClicked());
+    QSignalSpy spy(&bar, NodeReport::sigNodeClicked());
 
     button->setText(QStringLiteral("Renamed"));
     emit button->clicked();
@@ -317,7 +311,7 @@ void tst_NodeClicked::slotButtonClickedIgnoresOtherSenders()
     const BarProbe probe(&bar);
     // Every level but 0 carries a node, so that a slot reporting the wrong button would show.
     QVERIFY(probe.setCurrentGraph(QStringLiteral("power/south")));
-    QSignalSpy spy(&bar, nodeClicked());
+    QSignalSpy spy(&bar, NodeReport::sigNodeClicked());
 
     QVERIFY(QMetaObject::invokeMethod(&bar, "slotButtonClicked", Qt::DirectConnection));
     QCOMPARE(spy.count(), 0);
@@ -346,7 +340,7 @@ void tst_NodeClicked::pluginBarReportsByName()
     QVERIFY2(plugin.bar(), qPrintable(plugin.errorString()));
     const BarProbe probe(plugin.bar());
     QVERIFY(probe.setCurrentGraph(QStringLiteral("power/north")));
-    QSignalSpy spy(plugin.bar(), nodeClicked());
+    QSignalSpy spy(plugin.bar(), NodeReport::sigNodeClicked());
     QVERIFY(spy.isValid());
 
     // The plug-in's own CToolButton is found by its own run-time type cast.

@@ -39,6 +39,49 @@ bool copySample(const QString &target)
     return true;
 }
 
+// Closes whatever popup is still open after a while, so that a menu that does not react cannot
+// hold a test forever. It is stopped with the test function that made it: a popup of a later
+// test is never its business.
+class ScopedRescue
+{
+public:
+    ScopedRescue()
+    {
+        m_timer.setSingleShot(true);
+        QObject::connect(&m_timer, &QTimer::timeout, [] {
+            if (QWidget *popup = QApplication::activePopupWidget())
+                popup->close();
+        });
+        m_timer.start(5000);
+    }
+
+private:
+    QTimer m_timer;
+};
+
+// Gives the item or group named `name` the name `renamed` in the configuration file that holds
+// it; false when neither file names it.
+bool renameNode(const InstallationTree &tree, const QString &name, const QString &renamed)
+{
+    const QByteArray quoted = '"' + name.toUtf8() + '"';
+    bool found = false;
+    for (const QString &filePath : {tree.navigationPath(), tree.buttonGroupPath()}) {
+        QFile file(filePath);
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        QByteArray json = file.readAll();
+        file.close();
+        if (!json.contains(quoted))
+            continue;
+        json.replace(quoted, '"' + renamed.toUtf8() + '"');
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+            || file.write(json) != json.size())
+            return false;
+        found = true;
+    }
+    return found;
+}
+
 QToolButton *levelButton(const DemoWindow &window, int level)
 {
     return window.bar()->findChild<QToolButton *>(QStringLiteral("button_%1").arg(level));
@@ -93,6 +136,8 @@ private slots:
     void cleanup();
 
     void startsOnTheFirstGraphOfTheTree();
+    void stateShowsNamesAsTheUserReadsThem_data();
+    void stateShowsNamesAsTheUserReadsThem();
     void menuChoiceUpdatesBarGraphAndStatusBar_data();
     void menuChoiceUpdatesBarGraphAndStatusBar();
     void userPicksAnEntryFromTheOpenedMenu();
@@ -149,6 +194,39 @@ void tst_DemoWindow::startsOnTheFirstGraphOfTheTree()
     QCOMPARE(shownLevels(*window),
              (QStringList{QStringLiteral("Riverside Plant"), QStringLiteral("Overview")}));
     QVERIFY(statusText(*window).startsWith(QStringLiteral("No node chosen yet")));
+}
+
+void tst_DemoWindow::stateShowsNamesAsTheUserReadsThem_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("renamed");
+
+    QTest::newRow("level 3 item with one ampersand") << "Sand Filters"
+                                                     << "Sand & Gravel Filters";
+    QTest::newRow("level 2 folder with a doubled ampersand") << "Filtration"
+                                                             << "Filtration && Backwash";
+    QTest::newRow("menu entry beginning with an ampersand") << "Membranes"
+                                                            << "&Membranes";
+    QTest::newRow("group with an ampersand") << "Riverside Plant"
+                                             << "Riverside R&D";
+}
+
+// What --print-state prints: the names as the buttons and menus show them, not the texts with
+// doubled ampersands through which Qt shows them literally.
+void tst_DemoWindow::stateShowsNamesAsTheUserReadsThem()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, renamed);
+    const QString graph = QStringLiteral("treatment/sand-filters.svg");
+    const QString sampleState = makeWindow(graph)->stateText();
+    QVERIFY2(sampleState.contains(name), qPrintable(sampleState));
+
+    QVERIFY(renameNode(*m_tree, name, renamed));
+    const auto window = makeWindow(graph);
+
+    // Line by line, so that a failure names the line that differs.
+    QCOMPARE(window->stateText().split(QLatin1Char('\n')),
+             QString(sampleState).replace(name, renamed).split(QLatin1Char('\n')));
 }
 
 void tst_DemoWindow::menuChoiceUpdatesBarGraphAndStatusBar_data()
@@ -228,9 +306,12 @@ void tst_DemoWindow::userPicksAnEntryFromTheOpenedMenu()
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
 
-    // A press on a level opens its menu modally; the user then walks it with the keyboard.
+    // A press on a level opens its menu modally; the user then walks it with the keyboard. The
+    // timers are this function's, so that none of them outlives it.
     bool menuOpened = false;
-    QTimer::singleShot(0, this, [&menuOpened]() {
+    QTimer walk;
+    walk.setSingleShot(true);
+    connect(&walk, &QTimer::timeout, [&menuOpened]() {
         QWidget *popup = QApplication::activePopupWidget();
         menuOpened = qobject_cast<QMenu *>(popup) != nullptr;
         if (!menuOpened)
@@ -239,11 +320,9 @@ void tst_DemoWindow::userPicksAnEntryFromTheOpenedMenu()
         QTest::keyClick(popup, Qt::Key_Down); // Membranes
         QTest::keyClick(popup, Qt::Key_Return);
     });
+    walk.start(0);
     // Should the menu not react, it must not hold the test forever.
-    QTimer::singleShot(5000, this, []() {
-        if (QWidget *popup = QApplication::activePopupWidget())
-            popup->close();
-    });
+    const ScopedRescue rescue;
     QTest::mouseClick(levelButton(*window, 3), Qt::LeftButton);
 
     QVERIFY(menuOpened);
@@ -375,7 +454,9 @@ void tst_DemoWindow::screenshotShowsAnOpenMenuOverTheWindow()
     QImage menuImage;
     QRect menuRect;
     bool saved = false;
-    QTimer::singleShot(0, this, [&]() {
+    QTimer shoot;
+    shoot.setSingleShot(true);
+    connect(&shoot, &QTimer::timeout, [&]() {
         QWidget *popup = QApplication::activePopupWidget();
         if (!popup)
             return;
@@ -384,10 +465,8 @@ void tst_DemoWindow::screenshotShowsAnOpenMenuOverTheWindow()
         saved = window->saveScreenshot(file);
         popup->close();
     });
-    QTimer::singleShot(5000, this, []() {
-        if (QWidget *popup = QApplication::activePopupWidget())
-            popup->close();
-    });
+    shoot.start(0);
+    const ScopedRescue rescue;
     QVERIFY(window->openLevelMenu(2));
 
     QVERIFY(saved);

@@ -41,18 +41,32 @@ QString expectedMessage(const QByteArray &content)
             .arg(error.errorString());
 }
 
+// Sets an environment variable for its lifetime and then restores its former value, or its
+// absence.
 class EnvironmentGuard
 {
 public:
     EnvironmentGuard(const char *name, const QByteArray &value)
         : m_name(name)
+        , m_previous(qgetenv(name))
+        , m_wasSet(qEnvironmentVariableIsSet(name))
     {
         qputenv(m_name, value);
     }
-    ~EnvironmentGuard() { qunsetenv(m_name); }
+    ~EnvironmentGuard()
+    {
+        if (m_wasSet)
+            qputenv(m_name, m_previous);
+        else
+            qunsetenv(m_name);
+    }
+    EnvironmentGuard(const EnvironmentGuard &) = delete;
+    EnvironmentGuard &operator=(const EnvironmentGuard &) = delete;
 
 private:
     const char *m_name;
+    const QByteArray m_previous;
+    const bool m_wasSet;
 };
 
 class LogLevelGuard

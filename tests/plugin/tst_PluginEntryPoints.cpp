@@ -13,6 +13,12 @@ namespace {
 using InstanceFunction = QObject *(*)();
 using MetaDataFunction = const char *(*)();
 
+// QCOMPARE reads a const char * as a text; the metadata block is told by its address.
+const void *address(const char *block)
+{
+    return block;
+}
+
 } // namespace
 
 // The two exported functions, called as Qt's plug-in loader calls them. The test plays a host
@@ -48,6 +54,10 @@ void tst_PluginEntryPoints::initTestCase()
     m_metaData = reinterpret_cast<MetaDataFunction>(m_library.resolve("qt_plugin_query_metadata"));
     QVERIFY(m_instance);
     QVERIFY(m_metaData);
+    // Asked first, before any plug-in object exists, as a loader does; every test compares with
+    // this block.
+    m_firstMetaData = m_metaData();
+    QVERIFY(m_firstMetaData);
 }
 
 void tst_PluginEntryPoints::cleanupTestCase()
@@ -61,11 +71,11 @@ void tst_PluginEntryPoints::metaDataQueryCreatesNoObject()
     const ObjectCensus census;
     QVERIFY(census.isActive());
 
-    // Asked first, before any plug-in object exists, as a loader does.
-    m_firstMetaData = m_metaData();
-    QVERIFY(m_firstMetaData);
-    QCOMPARE(QByteArray(m_firstMetaData, 10), QByteArray("QTMETADATA"));
-    QCOMPARE(m_metaData(), m_firstMetaData);
+    const char *metaData = m_metaData();
+    QCOMPARE(address(metaData), address(m_firstMetaData));
+    // The marker of Qt 5.15's tool chain: the word, a blank and "!".
+    QCOMPARE(QByteArray(metaData, 12), QByteArray("QTMETADATA !"));
+    QCOMPARE(address(m_metaData()), address(m_firstMetaData));
 
     QCOMPARE(census.constructedCount(), 0);
 }
@@ -121,11 +131,10 @@ void tst_PluginEntryPoints::deletingThroughTheInterfaceDestroysTheObject()
 
 void tst_PluginEntryPoints::metaDataStaysPutAcrossInstances()
 {
-    QVERIFY(m_firstMetaData);
     QVERIFY(instance());
-    QCOMPARE(m_metaData(), m_firstMetaData);
+    QCOMPARE(address(m_metaData()), address(m_firstMetaData));
     delete instance();
-    QCOMPARE(m_metaData(), m_firstMetaData);
+    QCOMPARE(address(m_metaData()), address(m_firstMetaData));
 }
 
 QTEST_GUILESS_MAIN(tst_PluginEntryPoints)

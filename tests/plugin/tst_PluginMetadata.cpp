@@ -3,7 +3,6 @@
 #include <QJsonObject>
 #include <QMetaObject>
 #include <QPluginLoader>
-#include <QSet>
 #include <QtTest>
 
 // What a host's plug-in loader reads from the built plug-in file before and after loading it.
@@ -16,7 +15,7 @@ private slots:
 
     void carriesTheInterfaceIdAndClass();
     void carriesTheToolChainKeysOnly();
-    void emptyOrAbsentUserMetaData();
+    void noUserMetaData();
     void debugFollowsTheBuildType();
     void versionIsTheQtBuiltAgainst();
     void loadsAndOffersTheInterface();
@@ -46,23 +45,22 @@ void tst_PluginMetadata::carriesTheInterfaceIdAndClass()
 
 void tst_PluginMetadata::carriesTheToolChainKeysOnly()
 {
-    const QStringList keys = m_metaData.keys();
-    const QSet<QString> found(keys.cbegin(), keys.cend());
-    QSet<QString> expected{"IID", "archreq", "className", "debug", "version"};
-    // Qt 5.15's moc leaves the user part out when the declaration names no metadata file.
-    if (found.contains(QStringLiteral("MetaData")))
-        expected.insert(QStringLiteral("MetaData"));
-    QCOMPARE(found, expected);
+    QStringList keys = m_metaData.keys();
+    keys.sort();
+    const QStringList expected{"IID", "archreq", "className", "debug", "version"};
+    QVERIFY2(keys == expected,
+             qPrintable(QStringLiteral("the metadata has the keys [%1], Qt 5.15's moc writes [%2]")
+                                .arg(keys.join(QLatin1String(", ")),
+                                     expected.join(QLatin1String(", ")))));
     QVERIFY(m_metaData.value(QLatin1String("archreq")).isDouble());
 }
 
-void tst_PluginMetadata::emptyOrAbsentUserMetaData()
+void tst_PluginMetadata::noUserMetaData()
 {
-    const QJsonValue userData = m_metaData.value(QLatin1String("MetaData"));
-    if (userData.isUndefined())
-        return;
-    QVERIFY(userData.isObject());
-    QVERIFY(userData.toObject().isEmpty());
+    // Qt 5.15's moc writes the user part only for a declaration that names a metadata file.
+    QVERIFY2(!m_metaData.contains(QLatin1String("MetaData")),
+             "the metadata has a \"MetaData\" key, which Qt 5.15's moc leaves out when the "
+             "declaration names no metadata file");
 }
 
 void tst_PluginMetadata::debugFollowsTheBuildType()
