@@ -1,0 +1,46 @@
+# Runs breadcrumb-check as an integrator would and checks what it printed and how it ended.
+#   cmake -DCHECK=<tool> -DEXIT=<code> -DWORK_DIR=<scratch folder> [-DFIXTURE=<folder>]
+#         [-DROOT=<folder>] [-DARGS=<arguments>] [-DEXPECTED=<file>] [-DSAYS=<regex>]
+#         -P RunCheck.cmake
+# FIXTURE: a folder holding data/, copied to WORK_DIR/installation next to an empty
+#          bin/linux-x86_64 and checked there with --root.
+# EXPECTED: the whole standard output, with the installation's root (ROOT, or the fixture's
+#           copy) written as <root>.
+# SAYS: a regex that standard error must match; without it, standard error must be empty.
+
+cmake_minimum_required(VERSION 3.16)
+
+set(args ${ARGS})
+if(DEFINED FIXTURE)
+    set(ROOT "${WORK_DIR}/installation")
+    file(REMOVE_RECURSE "${ROOT}")
+    file(MAKE_DIRECTORY "${ROOT}/bin/linux-x86_64")
+    file(COPY "${FIXTURE}/data" DESTINATION "${ROOT}")
+    list(APPEND args --root "${ROOT}")
+endif()
+
+execute_process(COMMAND "${CHECK}" ${args}
+    RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+
+if(NOT result EQUAL EXIT)
+    message(FATAL_ERROR "breadcrumb-check ${args} exited with ${result}, not ${EXIT}:\n"
+                        "${output}\n${errors}")
+endif()
+
+if(DEFINED EXPECTED)
+    string(REPLACE "${ROOT}" "<root>" output "${output}")
+    file(READ "${EXPECTED}" expected)
+    if(NOT output STREQUAL expected)
+        message(FATAL_ERROR "breadcrumb-check ${args} printed:\n${output}\nexpected:\n${expected}")
+    endif()
+elseif(NOT output STREQUAL "")
+    message(FATAL_ERROR "breadcrumb-check ${args} printed a report:\n${output}")
+endif()
+
+if(DEFINED SAYS)
+    if(NOT errors MATCHES "${SAYS}")
+        message(FATAL_ERROR "breadcrumb-check should have said '${SAYS}' but said:\n${errors}")
+    endif()
+elseif(NOT errors STREQUAL "")
+    message(FATAL_ERROR "breadcrumb-check wrote to standard error:\n${errors}")
+endif()

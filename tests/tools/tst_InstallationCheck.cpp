@@ -1,0 +1,370 @@
+#include "InstallationCheck.h"
+#include "InstallationTree.h"
+#include "ReportPrinter.h"
+
+#include <QtTest>
+
+namespace {
+
+// Positions 0 and 1 belong to "Plant", position 2 to "Yard"; later positions to no group.
+const QByteArray kGroups = R"({
+    "a": {"used": 1, "opt": 2, "name": "Plant", "data": "1,1"},
+    "b": {"used": 1, "opt": 2, "name": "Yard", "data": "0,0,1"},
+    "separator": {"used": 1, "opt": 2, "name": "", "data": ""}
+})";
+
+// One group, "Plant", that claims the first `positions` top-level items.
+QByteArray plantGroup(int positions)
+{
+    QByteArrayList claims;
+    for (int position = 0; position < positions; ++position)
+        claims.append("1");
+    return R"({"a": {"used": 1, "opt": 2, "name": "Plant", "data": ")" + claims.join(',') + "\"}}";
+}
+
+QByteArray navigation(const QByteArray &items)
+{
+    return "{\"items\": [" + items + "]}";
+}
+
+const QString kNoNode = "ERROR   data/model/NavigationWidget.json: the bar lists no node: it "
+                        "shows no path for any graph";
+
+QString navigationWarning(const QString &text)
+{
+    return "WARNING data/model/NavigationWidget.json " + text;
+}
+
+QString navigationError(const QString &text)
+{
+    return "ERROR   data/model/NavigationWidget.json " + text;
+}
+
+QString groupWarning(const QString &text)
+{
+    return "WARNING data/model/ButtonGroupWidget.json " + text;
+}
+
+QStringList lines(const QList<CheckReport::Finding> &findings)
+{
+    QStringList lines;
+    for (const CheckReport::Finding &finding : findings)
+        lines.append(ReportPrinter::line(finding));
+    return lines;
+}
+
+} // namespace
+
+// What breadcrumb-check reports about an installation, checked on trees built for each case.
+class tst_InstallationCheck : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void findings_data();
+    void findings();
+    void unreadableFile_data();
+    void unreadableFile();
+    void summaryAndPaths();
+    void installationOutOfReach();
+
+private:
+    static void writeGraphs(const InstallationTree &tree, const QStringList &graphs);
+};
+
+void tst_InstallationCheck::initTestCase()
+{
+    // The checks report unparsable files themselves; the model's log line would only add noise.
+    qputenv("OVK_LOGGER_DISABLED", "1");
+}
+
+void tst_InstallationCheck::writeGraphs(const InstallationTree &tree, const QStringList &graphs)
+{
+    for (const QString &graph : graphs)
+        QVERIFY(tree.writeFile("data/pic/" + graph, "<svg xmlns=\"http://www.w3.org/2000/svg\"/>"));
+}
+
+void tst_InstallationCheck::findings_data()
+{
+    QTest::addColumn<QByteArray>("groups");
+    QTest::addColumn<QByteArray>("items");
+    QTest::addColumn<QStringList>("graphs");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("tree the bar reads without a remark")
+            << kGroups << QByteArray(R"({"name": "Overview", "data": "a.svg", "used": 1, "opt": 1},
+                             {"name": "Tanks", "used": 1, "items": [
+                                 {"name": "Row", "used": 1, "items": [
+                                     {"name": "T1", "data": "tanks/t1.svg", "used": 1}]}]},
+                             {"name": "Gate", "data": "yard/gate.svg", "used": 1.0})")
+            << QStringList{"a.svg", "tanks/t1.svg", "yard/gate.svg"} << QStringList();
+
+    QTest::newRow("unused item, with the items below it")
+            << plantGroup(2) << QByteArray(R"({"name": "Old", "data": "a.svg", "used": 0, "items": [
+                                 {"name": "B", "data": "b.svg", "used": 1},
+                                 {"name": "C", "used": 1, "items": [{"name": "D", "used": 1}]}]},
+                             {"name": "New", "data": "a.svg", "used": 1})")
+            << QStringList{"a.svg"}
+            << QStringList{navigationWarning(
+                       R"(items[0] "Old": "used" is 0, not 1: ignored with the 3 items below it)")};
+    QTest::newRow("used given as a string")
+            << plantGroup(2) << QByteArray(R"({"name": "A", "data": "a.svg", "used": "1"},
+                                        {"name": "B", "data": "b.svg", "used": 1})")
+            << QStringList{"b.svg"}
+            << QStringList{navigationWarning(
+                       R"(items[0] "A": "used" is the string "1", not the number 1: ignored)")};
+    QTest::newRow("item without used")
+            << plantGroup(1) << QByteArray(R"({"name": "A", "data": "a.svg"})") << QStringList()
+            << QStringList{navigationWarning(R"(items[0] "A": has no "used": ignored)"), kNoNode};
+    QTest::newRow("item of the third level without data")
+            << plantGroup(1)
+            << QByteArray(R"({"name": "A", "used": 1, "items": [{"name": "B", "used": 1, "items": [
+                                 {"name": "C", "used": 1},
+                                 {"name": "D", "data": "d.svg", "used": 1}]}]})")
+            << QStringList{"d.svg"}
+            << QStringList{navigationWarning(R"(items[0].items[0].items[0] "C": has no "data": )"
+                                             "ignored, as an item of the third level cannot be "
+                                             "a folder")};
+    QTest::newRow("folder with no used item below it that has a graph")
+            << plantGroup(2) << QByteArray(R"({"name": "F", "used": 1, "items": [
+                                 {"name": "G", "data": "g.svg", "used": 0}]},
+                             {"name": "H", "data": "h.svg", "used": 1})")
+            << QStringList{"g.svg", "h.svg"}
+            << QStringList{navigationWarning(R"(items[0] "F": has no "data" and no used item )"
+                                             "below it has one: left out"),
+                           navigationWarning(R"(items[0].items[0] "G": "used" is 0, not 1: )"
+                                             "ignored"),
+                           "INFO    data/pic/g.svg: no node opens this graph: the bar cannot "
+                           "reach it"};
+    QTest::newRow("unlisted folder beside a listed item of the same name")
+            << plantGroup(2)
+            << QByteArray(R"({"name": "A", "used": 1, "items": [{"name": "X", "used": 1, "items": [
+                                 {"name": "Y", "used": 1}]}]},
+                             {"name": "A", "data": "a.svg", "used": 1})")
+            << QStringList{"a.svg"}
+            << QStringList{navigationWarning(R"(items[0] "A": has no "data" and no used item )"
+                                             "below it has one: left out"),
+                           navigationWarning(R"(items[0].items[0] "X": has no "data" and no )"
+                                             "used item below it has one: left out"),
+                           navigationWarning(R"(items[0].items[0].items[0] "Y": has no "data": )"
+                                             "ignored, as an item of the third level cannot be "
+                                             "a folder")};
+    QTest::newRow("fourth level")
+            << plantGroup(1)
+            << QByteArray(R"({"name": "A", "used": 1, "items": [{"name": "B", "used": 1, "items": [
+                                 {"name": "C", "data": "c.svg", "used": 1, "items": [
+                                     {"name": "D", "data": "d.svg", "used": 1}]}]}]})")
+            << QStringList{"c.svg"}
+            << QStringList{navigationWarning(R"(items[0].items[0].items[0] "C": has 1 item )"
+                                             "below the third level: the bar reads no fourth "
+                                             "level")};
+    QTest::newRow("element that is not an object")
+            << plantGroup(2) << QByteArray(R"("A", {"name": "B", "data": "b.svg", "used": 1})")
+            << QStringList{"b.svg"}
+            << QStringList{
+                       navigationWarning(R"(items[0]: is the string "A", not an object: ignored)")};
+    QTest::newRow("members of the wrong type")
+            << plantGroup(2)
+            << QByteArray(R"({"name": 5, "data": "a.svg", "used": 1, "opt": "1", "url": true,
+                              "items": {}},
+                             {"name": "B", "data": "b.svg", "used": 1, "opt": 1.5})")
+            << QStringList{"a.svg", "b.svg"}
+            << QStringList{
+                       navigationWarning(
+                               R"(items[0]: "name" is 5, not a string: the bar reads an empty text)"),
+                       navigationWarning(R"(items[0]: "url" is true, not a string: the bar reads )"
+                                         "an empty text"),
+                       navigationWarning(R"(items[0]: "opt" is the string "1", not a number: )"
+                                         "the bar reads 0"),
+                       navigationWarning(R"(items[0]: "items" is an object, not an array: the )"
+                                         "bar reads no items below this one"),
+                       navigationWarning(R"(items[1] "B": "opt" is 1.5, not a whole number: )"
+                                         "the bar reads 0")};
+    QTest::newRow("graph missing from data/pic")
+            << plantGroup(1) << QByteArray(R"({"name": "A", "data": "plant/a.svg", "used": 1})")
+            << QStringList{"a.svg"}
+            << QStringList{navigationError(R"(items[0] "A": graph "plant/a.svg" does not )"
+                                           "exist under data/pic"),
+                           "INFO    data/pic/a.svg: no node opens this graph: the bar cannot "
+                           "reach it"};
+    QTest::newRow("graph outside data/pic")
+            << plantGroup(1)
+            << QByteArray(R"({"name": "A", "data": "../model/NavigationWidget.json", "used": 1})")
+            << QStringList()
+            << QStringList{navigationError(R"(items[0] "A": graph )"
+                                           R"("../model/NavigationWidget.json" lies outside )"
+                                           "data/pic")};
+    QTest::newRow("graph not written as a graph key")
+            << plantGroup(1) << QByteArray(R"({"name": "A", "data": "./plant//a.svg", "used": 1})")
+            << QStringList{"plant/a.svg"}
+            << QStringList{navigationWarning(R"(items[0] "A": graph "./plant//a.svg" is not )"
+                                             R"(written as the bar forms graph keys )"
+                                             R"(("plant/a.svg"): the bar never shows this )"
+                                             "node's path"),
+                           "INFO    data/pic/plant/a.svg: no node opens this graph: the bar "
+                           "cannot reach it"};
+    QTest::newRow("position that no group claims")
+            << kGroups << QByteArray(R"({"name": "A", "data": "a.svg", "used": 1}, 1, 2,
+                             {"name": "D", "used": 1, "items": [
+                                 {"name": "E", "data": "e.svg", "used": 1}]})")
+            << QStringList{"a.svg", "e.svg"}
+            << QStringList{navigationWarning("items[1]: is 1, not an object: ignored"),
+                           navigationWarning("items[2]: is 2, not an object: ignored"),
+                           navigationWarning(R"(items[3] "D": no button group names position )"
+                                             "3: its paths begin with an empty name")};
+    QTest::newRow("groups that count for nothing")
+            << QByteArray(R"({
+                   "a": {"used": 1, "opt": 2, "name": "Plant", "data": "1"},
+                   "b": {"used": 0, "opt": 2, "name": "Old", "data": "1"},
+                   "c": {"used": 1, "opt": 1, "name": "Tools", "data": "1"},
+                   "d": {"used": "1", "name": "Odd"},
+                   "e": [1],
+                   "f": {"used": 1, "opt": 2, "name": "None", "data": "0,0"}})")
+            << QByteArray(R"({"name": "A", "data": "a.svg", "used": 1})") << QStringList{"a.svg"}
+            << QStringList{groupWarning(R"(b: counts for nothing: "used" is 0, not 1)"),
+                           groupWarning(R"(c: counts for nothing: "opt" is 1, not 2)"),
+                           groupWarning(R"(d: counts for nothing: "used" is the string "1", )"
+                                        R"(not the number 1; has no "opt")"),
+                           groupWarning("e: is an array, not an object: counts for nothing"),
+                           groupWarning(R"(f: claims no position: every element of "data" is 0)")};
+    QTest::newRow("claims beyond the last top-level item")
+            << QByteArray(R"({"a": {"used": 1, "opt": 2, "name": "Plant", "data": "1,0,,1"},
+                              "b": {"used": 1, "opt": 2, "name": 7, "data": "0,1"}})")
+            << QByteArray(R"({"name": "A", "data": "a.svg", "used": 1},
+                             {"name": "B", "data": "b.svg", "used": 1})")
+            << QStringList{"a.svg", "b.svg"}
+            << QStringList{groupWarning("a: claims positions 2, 3 beyond the last top-level "
+                                        "item (position 1)"),
+                           groupWarning(R"(b: "name" is 7, not a string: the bar reads an )"
+                                        "empty text"),
+                           navigationWarning(R"(items[1] "B": no button group names position )"
+                                             "1: its paths begin with an empty name")};
+    QTest::newRow("navigation without items")
+            << QByteArray("{}") << QByteArray() << QStringList() << QStringList{kNoNode};
+}
+
+void tst_InstallationCheck::findings()
+{
+    QFETCH(QByteArray, groups);
+    QFETCH(QByteArray, items);
+    QFETCH(QStringList, graphs);
+    QFETCH(QStringList, expected);
+
+    InstallationTree tree;
+    QVERIFY(tree.writeButtonGroups(groups));
+    QVERIFY(tree.writeNavigation(navigation(items)));
+    writeGraphs(tree, graphs);
+
+    const CheckReport report = InstallationCheck(tree.root()).run();
+
+    QCOMPARE(lines(report.findings), expected);
+}
+
+void tst_InstallationCheck::unreadableFile_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("content"); // a null array: no such file
+    QTest::addColumn<QString>("expected");
+
+    const QString navigationFile = "data/model/NavigationWidget.json";
+    const QString groupFile = "data/model/ButtonGroupWidget.json";
+    QTest::newRow("missing navigation file")
+            << navigationFile << QByteArray()
+            << "ERROR   data/model/NavigationWidget.json: does not open (No such file or "
+               "directory); the bar shows no path for any graph";
+    QTest::newRow("empty navigation file")
+            << navigationFile << QByteArray("")
+            << "ERROR   data/model/NavigationWidget.json:1:1: does not parse: illegal value; "
+               "the bar shows no path for any graph";
+    // The column counts characters: "Ä" takes two bytes of the input.
+    QTest::newRow("error on a later line, after a two-byte character")
+            << navigationFile << QByteArray("{\n  \"items\": [\n    {\"name\": \"\xc3\x84\",}\n]}")
+            << "ERROR   data/model/NavigationWidget.json:3:19: does not parse: object is missing "
+               "after a comma; the bar shows no path for any graph";
+    QTest::newRow("missing button-group file")
+            << groupFile << QByteArray()
+            << "ERROR   data/model/ButtonGroupWidget.json: does not open (No such file or "
+               "directory); the bar shows every path with an empty group name";
+    QTest::newRow("button-group file that does not parse")
+            << groupFile << QByteArray("{\"a\": {\"used\": 1 \"opt\": 2}}")
+            << "ERROR   data/model/ButtonGroupWidget.json:1:19: does not parse: unterminated "
+               "object; the bar shows every path with an empty group name";
+}
+
+void tst_InstallationCheck::unreadableFile()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, expected);
+
+    InstallationTree tree;
+    QVERIFY(tree.writeButtonGroups(kGroups));
+    QVERIFY(tree.writeNavigation(navigation(R"({"name": "A", "data": "a.svg", "used": 1})")));
+    writeGraphs(tree, {"a.svg"});
+    QVERIFY(QFile::remove(tree.root() + '/' + file));
+    if (!content.isNull())
+        QVERIFY(tree.writeFile(file, content));
+
+    const CheckReport report = InstallationCheck(tree.root()).run();
+
+    QVERIFY(!report.findings.isEmpty());
+    QCOMPARE(ReportPrinter::line(report.findings.first()), expected);
+}
+
+void tst_InstallationCheck::summaryAndPaths()
+{
+    InstallationTree tree;
+    QVERIFY(tree.writeButtonGroups(kGroups));
+    QVERIFY(tree.writeNavigation(navigation(R"(
+        {"name": "Overview", "data": "overview.svg", "used": 1},
+        {"name": "Tanks", "used": 1, "items": [
+            {"name": "Row", "used": 1, "items": [
+                {"name": "T1", "data": "t1.svg", "used": 1},
+                {"name": "T2", "data": "t2.svg", "used": 1}]},
+            {"name": "Outlet", "data": "overview.svg", "used": 1}]},
+        {"name": "Gate", "data": "gate.svg", "used": 1},
+        {"name": "Shed", "data": "shed.svg", "used": 1})")));
+    writeGraphs(tree, {"overview.svg", "t1.svg", "t2.svg", "gate.svg", "shed.svg", "old.svg"});
+
+    const CheckReport report = InstallationCheck(tree.root()).run();
+
+    QCOMPARE(report.groups, QStringList({"Plant", "Yard"}));
+    QCOMPARE(report.nodesAtLevel, (std::array<int, 3>{4, 2, 2}));
+    QCOMPARE(report.graphFiles, 6);
+    QCOMPARE(report.unreachableGraphs, 1);
+
+    // A folder shows the path of the node whose graph it opens; a node that shares its graph
+    // with an earlier one still shows its own path, found under its name.
+    QStringList paths;
+    for (const CheckReport::ShownPath &shown : report.paths)
+        paths.append(shown.where + ": " + shown.path.join(" > "));
+    QCOMPARE(paths,
+             QStringList({R"(items[0] "Overview": Plant > Overview)",
+                          R"(items[1] "Tanks": Plant > Tanks > Row > T1)",
+                          R"(items[1].items[0] "Row": Plant > Tanks > Row > T1)",
+                          R"(items[1].items[0].items[0] "T1": Plant > Tanks > Row > T1)",
+                          R"(items[1].items[0].items[1] "T2": Plant > Tanks > Row > T2)",
+                          R"(items[1].items[1] "Outlet": Plant > Tanks > Outlet)",
+                          R"(items[2] "Gate": Yard > Gate)", R"(items[3] "Shed":  > Shed)"}));
+}
+
+// A module directory from which the bar does not reach data/model: the files it would read
+// there say nothing about the installation, so nothing else is checked.
+void tst_InstallationCheck::installationOutOfReach()
+{
+    InstallationTree tree;
+    QVERIFY(tree.writeButtonGroups(kGroups));
+    QVERIFY(tree.writeNavigation(navigation(R"({"name": "A", "data": "a.svg", "used": 1})")));
+    const QString moduleDir = tree.root() + "/nowhere/bin";
+    qputenv("OVK_MODULE_DIR", moduleDir.toUtf8());
+
+    const CheckReport report = InstallationCheck(tree.root()).run();
+
+    QCOMPARE(lines(report.findings),
+             QStringList{"ERROR   data/model: not found two levels above the module directory "
+                         + moduleDir + ": the bar would look for its files in " + moduleDir});
+}
+
+QTEST_GUILESS_MAIN(tst_InstallationCheck)
+#include "tst_InstallationCheck.moc"

@@ -1,0 +1,104 @@
+#include "ReportPrinter.h"
+
+#include <numeric>
+
+namespace {
+
+using Severity = CheckReport::Severity;
+
+QString severityText(Severity severity)
+{
+    switch (severity) {
+    case Severity::Error:
+        return QStringLiteral("ERROR");
+    case Severity::Warning:
+        return QStringLiteral("WARNING");
+    case Severity::Info:
+        break;
+    }
+    return QStringLiteral("INFO");
+}
+
+QString counted(int count, const QString &singular, const QString &plural)
+{
+    return QStringLiteral("%1 %2").arg(QString::number(count), count == 1 ? singular : plural);
+}
+
+// An empty name, the first name of a path whose position no group claims, is shown as "".
+QString pathText(const QStringList &path)
+{
+    if (path.isEmpty())
+        return QStringLiteral("(none)");
+    QStringList names;
+    for (const QString &name : path)
+        names.append(name.isEmpty() ? QStringLiteral("\"\"") : name);
+    return names.join(QStringLiteral(" > "));
+}
+
+} // namespace
+
+ReportPrinter::ReportPrinter(const CheckReport &report)
+    : m_report(report)
+{ }
+
+QString ReportPrinter::text(bool withPaths) const
+{
+    QString text = QStringLiteral("Installation: %1\n\n").arg(m_report.root);
+    if (!m_report.findings.isEmpty())
+        text += findingsText() + QLatin1Char('\n');
+    if (withPaths)
+        text += pathsText() + QLatin1Char('\n');
+    return text + summaryText();
+}
+
+QString ReportPrinter::line(const CheckReport::Finding &finding)
+{
+    QString text
+            = severityText(finding.severity).leftJustified(7) + QLatin1Char(' ') + finding.file;
+    if (finding.line > 0)
+        text += QStringLiteral(":%1:%2").arg(finding.line).arg(finding.column);
+    if (!finding.where.isEmpty())
+        text += QLatin1Char(' ') + finding.where;
+    return text + QStringLiteral(": ") + finding.message;
+}
+
+QString ReportPrinter::findingsText() const
+{
+    QString text;
+    for (const CheckReport::Finding &finding : m_report.findings)
+        text += line(finding) + QLatin1Char('\n');
+    return text;
+}
+
+QString ReportPrinter::pathsText() const
+{
+    QString text = QStringLiteral("Paths the bar shows for the nodes it lists:\n");
+    for (const CheckReport::ShownPath &shown : m_report.paths)
+        text += QStringLiteral("  %1: %2\n").arg(shown.where, pathText(shown.path));
+    return text;
+}
+
+QString ReportPrinter::summaryText() const
+{
+    const auto &levels = m_report.nodesAtLevel;
+    const int nodes = std::accumulate(levels.cbegin(), levels.cend(), 0);
+    QString groups = QString::number(m_report.groups.size());
+    if (!m_report.groups.isEmpty())
+        groups += QStringLiteral(" (%1)").arg(m_report.groups.join(QStringLiteral(", ")));
+
+    QString text = QStringLiteral("Button groups: %1\n").arg(groups);
+    text += QStringLiteral("Nodes: %1 (level 1: %2, level 2: %3, level 3: %4)\n")
+                    .arg(nodes)
+                    .arg(levels.at(0))
+                    .arg(levels.at(1))
+                    .arg(levels.at(2));
+    text += QStringLiteral("Graph files under data/pic: %1, opened by no node: %2\n")
+                    .arg(m_report.graphFiles)
+                    .arg(m_report.unreachableGraphs);
+    text += QStringLiteral("Result: %1, %2\n")
+                    .arg(counted(m_report.count(Severity::Error), QStringLiteral("error"),
+                                 QStringLiteral("errors")),
+                         counted(m_report.count(Severity::Warning), QStringLiteral("warning"),
+                                 QStringLiteral("warnings")));
+    return text;
+}

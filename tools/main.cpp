@@ -1,0 +1,107 @@
+// breadcrumb-check: reads an installation's navigation files as the breadcrumb bar reads them and
+// reports what the bar would list, show and ignore.
+
+#include "CFileUtil.h"
+#include "InstallationCheck.h"
+#include "ReportPrinter.h"
+
+#include <log4cplus/hierarchy.h>
+#include <log4cplus/logger.h>
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int ExitFindsErrors = 1;
+constexpr int ExitUsage = 2;
+
+void print(FILE *stream, const QString &text)
+{
+    std::fputs(text.toUtf8().constData(), stream);
+}
+
+int usageError(const QString &message)
+{
+    print(stderr,
+          QStringLiteral("breadcrumb-check: %1\nTry 'breadcrumb-check --help'.\n").arg(message));
+    return ExitUsage;
+}
+
+// The installation that a bar in this module directory reads.
+QString moduleDirRoot()
+{
+    return QDir::cleanPath(QString::fromStdString(ovk_public::CFileUtil::getCurModuleDir())
+                           + QStringLiteral("/../.."));
+}
+
+// A bar only climbs two levels from its module directory, so that directory need not exist.
+void pointModelAt(const QString &root)
+{
+    qputenv("OVK_MODULE_DIR", (root + QStringLiteral("/bin/platform")).toUtf8());
+}
+
+// The report names every file that does not parse; the model's own log line would repeat it,
+// and the tool is not to write to the host's log.
+void silenceHostLog()
+{
+    log4cplus::Logger::getDefaultHierarchy().disableAll();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("breadcrumb-check"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(BREADCRUMB_VERSION));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QCoreApplication::translate(
+            "main",
+            "Checks the navigation files of an installation as the breadcrumb bar reads them. "
+            "Exits with 0 when the bar works with them, 1 on errors, 2 on usage errors."));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption root(
+            QStringLiteral("root"),
+            QCoreApplication::translate("main",
+                                        "Check the installation in <dir> (default: the one "
+                                        "two levels above the module directory)."),
+            QStringLiteral("dir"));
+    const QCommandLineOption paths(
+            QStringLiteral("paths"),
+            QCoreApplication::translate("main",
+                                        "Also print the path the bar shows for every "
+                                        "node it lists."));
+    parser.addOptions({root, paths});
+
+    if (!parser.parse(QCoreApplication::arguments()))
+        return usageError(parser.errorText());
+    if (parser.isSet(help))
+        parser.showHelp(0);
+    if (parser.isSet(version))
+        parser.showVersion();
+    if (!parser.positionalArguments().isEmpty())
+        return usageError(QStringLiteral("unexpected argument '%1'")
+                                  .arg(parser.positionalArguments().constFirst()));
+
+    QString rootDir = moduleDirRoot();
+    if (parser.isSet(root)) {
+        const QFileInfo dir(parser.value(root));
+        if (!dir.isDir())
+            return usageError(
+                    QStringLiteral("--root: %1 is not a directory").arg(parser.value(root)));
+        rootDir = QDir::cleanPath(dir.absoluteFilePath());
+        pointModelAt(rootDir);
+    }
+
+    silenceHostLog();
+    const CheckReport report = InstallationCheck(rootDir).run();
+    print(stdout, ReportPrinter(report).text(parser.isSet(paths)));
+    return report.count(CheckReport::Severity::Error) > 0 ? ExitFindsErrors : 0;
+}
