@@ -1,8 +1,8 @@
-# Shared by the quick-start scripts: the Debian packages the build needs, and the build itself.
-# Source it; it defines ensure_packages and configure_and_build.
+# Shared by the quick-start scripts: the Debian packages the build needs, and the build itself
+# through the presets of CMakePresets.json. Source it; it defines ensure_packages,
+# configure_and_build and run_tests.
 
 BREADCRUMB_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-BREADCRUMB_BUILD=${BREADCRUMB_BUILD:-$BREADCRUMB_ROOT/build}
 
 BREADCRUMB_PACKAGES=(cmake ninja-build g++ qtbase5-dev qtbase5-dev-tools liblog4cplus-dev
                      libqt5svg5-dev qttools5-dev-tools fonts-dejavu-core)
@@ -28,9 +28,27 @@ ensure_packages()
     return 1
 }
 
-# Configures and builds the whole tree in $BREADCRUMB_BUILD. Extra arguments go to CMake.
+# configure_and_build PRESET [CMAKE ARGUMENTS...]: configures the tree with the configure preset
+# PRESET (in the build folder it names) and builds it. Extra arguments go to CMake.
 configure_and_build()
 {
-    cmake -S "$BREADCRUMB_ROOT" -B "$BREADCRUMB_BUILD" -G Ninja "$@" > /dev/null \
-        && cmake --build "$BREADCRUMB_BUILD"
+    local preset=$1
+    shift
+    (cd "$BREADCRUMB_ROOT" && cmake --preset "$preset" "$@" > /dev/null \
+        && cmake --build --preset "$preset")
+}
+
+# run_tests PRESET: runs the test preset PRESET, every core busy.
+run_tests()
+{
+    (cd "$BREADCRUMB_ROOT" && ctest --preset "$1" -j "$(nproc)")
+}
+
+# build_dir PRESET: the build folder of a configure preset, as CMakePresets.json names it.
+build_dir()
+{
+    case "$1" in
+        default) echo "$BREADCRUMB_ROOT/build" ;;
+        *) echo "$BREADCRUMB_ROOT/build-$1" ;;
+    esac
 }

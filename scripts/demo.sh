@@ -7,11 +7,12 @@ set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
 ensure_packages
-configure_and_build -DBREADCRUMB_BUILD_DEMO=ON
+configure_and_build default
+build=$(build_dir default)
 
-demo=$(find "$BREADCRUMB_BUILD/bin" -name breadcrumb-demo -type f -perm -u+x | head -n 1)
+demo=$(find "$build" -mindepth 3 -maxdepth 3 -name breadcrumb-demo -type f -perm -u+x | head -n 1)
 if [ -z "$demo" ]; then
-    echo "breadcrumb-demo was not built in $BREADCRUMB_BUILD" >&2
+    echo "breadcrumb-demo was not built in $build" >&2
     exit 1
 fi
 
@@ -19,6 +20,6 @@ if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
     exec "$demo" "$@"
 fi
 
-screenshot=${BREADCRUMB_SCREENSHOT:-$BREADCRUMB_BUILD/breadcrumb-demo.png}
+screenshot=${BREADCRUMB_SCREENSHOT:-$build/breadcrumb-demo.png}
 echo "No display found (DISPLAY and WAYLAND_DISPLAY are unset): rendering the demo off screen."
 QT_QPA_PLATFORM=offscreen "$demo" --screenshot "$screenshot" "$@"
