@@ -8,12 +8,15 @@
 
 namespace {
 
-// Ends the program as QCommandLineParser does for a command line it cannot read.
-[[noreturn]] void exitWithError(const QString &message)
+constexpr int ExitUsage = 2;
+
+// Ends the program on a command line it cannot read, with a pointer to the help.
+[[noreturn]] void exitWithUsageError(const QString &message)
 {
-    std::fprintf(stderr, "%s: %s\n", qUtf8Printable(QCoreApplication::applicationName()),
-                 qUtf8Printable(message));
-    std::exit(EXIT_FAILURE);
+    const QString program = QCoreApplication::applicationName();
+    std::fprintf(stderr, "%s: %s\nTry '%s --help'.\n", qUtf8Printable(program),
+                 qUtf8Printable(message), qUtf8Printable(program));
+    std::exit(ExitUsage);
 }
 
 } // namespace
@@ -24,7 +27,9 @@ void DemoOptions::process(const QCoreApplication &app)
     parser.setApplicationDescription(QCoreApplication::translate(
             "DemoOptions",
             "Plays the host of the breadcrumb navigation bar: loads the plug-in from its own "
-            "directory and displays the graphs of the installation two levels above it."));
+            "directory and displays the graphs of the installation two levels above it.\n"
+            "Exits with 0 when it did what it was asked, 1 when the plug-in cannot be loaded or "
+            "the screenshot cannot be written, 2 on usage errors."));
     parser.addHelpOption();
     parser.addVersionOption();
     const QCommandLineOption graph(
@@ -51,13 +56,21 @@ void DemoOptions::process(const QCoreApplication &app)
                                         "the window is shown; a screenshot then shows it."),
             QStringLiteral("level"));
     parser.addOptions({graph, screenshot, printState, openMenu});
+
+    // process() would end a command line it cannot read with the status of a failed run; it
+    // handles --help, --help-all and --version once the command line is known to be sound.
+    if (!parser.parse(app.arguments()))
+        exitWithUsageError(parser.errorText());
     parser.process(app);
+    if (!parser.positionalArguments().isEmpty())
+        exitWithUsageError(QCoreApplication::translate("DemoOptions", "unexpected argument '%1'")
+                                   .arg(parser.positionalArguments().constFirst()));
 
     if (parser.isSet(openMenu)) {
         bool isNumber = false;
         m_openMenuLevel = parser.value(openMenu).toInt(&isNumber);
         if (!isNumber || m_openMenuLevel < 0 || m_openMenuLevel > 3)
-            exitWithError(
+            exitWithUsageError(
                     QCoreApplication::translate(
                             "DemoOptions", "--open-menu takes a level from 0 to 3, not \"%1\".")
                             .arg(parser.value(openMenu)));

@@ -8,8 +8,8 @@ class QCoreApplication;
 class DemoOptions
 {
 public:
-    // Reads the application's arguments. Exits the process for --help, --version and for a
-    // command line it cannot read, as command-line programs do.
+    // Reads the application's arguments. Exits the process for --help and --version, and with
+    // status 2 for a command line it cannot read, as command-line programs do.
     void process(const QCoreApplication &app);
 
     QString graph() const { return m_graph; }

@@ -1,11 +1,12 @@
 # Runs breadcrumb-demo as a user would and checks what it did.
 #   cmake -DDEMO=<demo executable> -DMODE=<mode> [-DGRAPH=<graph>] [-DEXPECTED=<file>]
-#         [-DSAYS=<regex>] [-DEXTRA_ARGS=<arguments>] [-DWIDTH=<px> -DHEIGHT=<px>] -DWORK_DIR=<scratch folder>
-#         -P RunDemo.cmake
+#         [-DSAYS=<regex>] [-DEXTRA_ARGS=<arguments>] [-DWIDTH=<px> -DHEIGHT=<px>]
+#         -DWORK_DIR=<scratch folder> -P RunDemo.cmake
 # MODE print-state: --print-state prints exactly the lines in EXPECTED and exits with 0.
 # MODE screenshot:  --screenshot writes a PNG of WIDTH x HEIGHT pixels and exits with 0.
 # MODE no-plugin:   a copy of the demo without the plug-in next to it fails with a message.
-# MODE rejects:     the demo given EXTRA_ARGS (a ;-list) fails without printing a state.
+# MODE rejects:     the demo given EXTRA_ARGS (a ;-list) exits with 2, the usage status, points to
+#                   --help, prints no state and writes no file.
 # SAYS, when given, must match what the demo writes to standard error; otherwise it must write
 # nothing but Qt's own notes about the offscreen platform.
 
@@ -74,10 +75,20 @@ elseif(MODE STREQUAL "no-plugin")
     endif()
 
 elseif(MODE STREQUAL "rejects")
+    file(REMOVE_RECURSE "${WORK_DIR}")
+    file(MAKE_DIRECTORY "${WORK_DIR}")
     execute_process(COMMAND "${DEMO}" --print-state ${EXTRA_ARGS}
+        WORKING_DIRECTORY "${WORK_DIR}"
         RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
-    if(result EQUAL 0 OR NOT output STREQUAL "")
+    if(NOT result EQUAL 2 OR NOT output STREQUAL "")
         message(FATAL_ERROR "breadcrumb-demo ${EXTRA_ARGS} exited with ${result}:\n${output}")
+    endif()
+    if(NOT errors MATCHES "\nTry 'breadcrumb-demo --help'\\.\n$")
+        message(FATAL_ERROR "breadcrumb-demo ${EXTRA_ARGS} did not point to --help:\n${errors}")
+    endif()
+    file(GLOB written "${WORK_DIR}/*")
+    if(written)
+        message(FATAL_ERROR "breadcrumb-demo ${EXTRA_ARGS} wrote ${written}")
     endif()
 
 else()
