@@ -28,8 +28,9 @@ void DemoOptions::process(const QCoreApplication &app)
             "DemoOptions",
             "Plays the host of the breadcrumb navigation bar: loads the plug-in from its own "
             "directory and displays the graphs of the installation two levels above it.\n"
-            "Exits with 0 when it did what it was asked, 1 when the plug-in cannot be loaded or "
-            "the screenshot cannot be written, 2 on usage errors."));
+            "Exits with 0 when it did what it was asked, 1 when the plug-in cannot be loaded, "
+            "the screenshot cannot be written or, with --print-state, the graph cannot be "
+            "displayed, 2 on usage errors."));
     parser.addHelpOption();
     parser.addVersionOption();
     const QCommandLineOption graph(

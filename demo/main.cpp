@@ -13,6 +13,8 @@
 
 namespace {
 
+constexpr int ExitFailure = 1;
+
 // The installation the bar reads is found from the module directory that the host's utility
 // library reports; the demo follows the same rule so that both agree on it.
 QString moduleDir()
@@ -47,7 +49,7 @@ void scheduleScreenshot(QApplication &app, DemoWindow &window, const QString &fi
         QString error;
         if (!window.saveScreenshot(filePath, &error)) {
             printLine(stderr, QStringLiteral("breadcrumb-demo: %1").arg(error));
-            app.exit(1);
+            app.exit(ExitFailure);
             return;
         }
         printLine(
@@ -90,7 +92,7 @@ int main(int argc, char *argv[])
         if (isInteractive(options))
             QMessageBox::critical(nullptr, QApplication::applicationDisplayName(),
                                   window.errorString());
-        return 1;
+        return ExitFailure;
     }
 
     const bool shown = options.graph().isEmpty() ? window.openFirstGraph()
@@ -99,10 +101,13 @@ int main(int argc, char *argv[])
     if (!shown && !isInteractive(options))
         printLine(stderr, QStringLiteral("breadcrumb-demo: %1").arg(window.graphProblem()));
 
+    // A script reads the state from standard output and learns from the status whether the
+    // graph is on display; the reason went to standard error above.
+    const int stateStatus = options.printState() && !shown ? ExitFailure : 0;
     if (options.printState()) {
         std::fputs(window.stateText().toUtf8().constData(), stdout);
         if (options.screenshotFile().isEmpty())
-            return 0;
+            return stateStatus;
     }
 
     window.show();
@@ -110,5 +115,6 @@ int main(int argc, char *argv[])
         scheduleOpenMenu(window, options.openMenuLevel());
     if (!options.screenshotFile().isEmpty())
         scheduleScreenshot(app, window, options.screenshotFile());
-    return app.exec();
+    const int status = app.exec();
+    return status != 0 ? status : stateStatus;
 }

@@ -1,8 +1,10 @@
 # Runs breadcrumb-demo as a user would and checks what it did.
 #   cmake -DDEMO=<demo executable> -DMODE=<mode> [-DGRAPH=<graph>] [-DEXPECTED=<file>]
-#         [-DSAYS=<regex>] [-DEXTRA_ARGS=<arguments>] [-DWIDTH=<px> -DHEIGHT=<px>]
+#         [-DSTATUS=<exit status>] [-DSAYS=<regex>]
+#         [-DEXTRA_ARGS=<arguments>] [-DWIDTH=<px> -DHEIGHT=<px>]
 #         -DWORK_DIR=<scratch folder> -P RunDemo.cmake
-# MODE print-state: --print-state prints exactly the lines in EXPECTED and exits with 0.
+# MODE print-state: --print-state prints exactly the lines in EXPECTED and exits with STATUS
+#                   (default 0).
 # MODE screenshot:  --screenshot writes a PNG of WIDTH x HEIGHT pixels and exits with 0.
 # MODE no-plugin:   a copy of the demo without the plug-in next to it fails with a message.
 # MODE rejects:     the demo given EXTRA_ARGS (a ;-list) exits with 2, the usage status, points to
@@ -16,12 +18,15 @@ set(graph_args)
 if(DEFINED GRAPH)
     set(graph_args --graph "${GRAPH}")
 endif()
+if(NOT DEFINED STATUS)
+    set(STATUS 0)
+endif()
 
 if(MODE STREQUAL "print-state")
     execute_process(COMMAND "${DEMO}" --print-state ${graph_args}
         RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
-    if(NOT result EQUAL 0)
-        message(FATAL_ERROR "breadcrumb-demo exited with ${result}:\n${errors}")
+    if(NOT result EQUAL STATUS)
+        message(FATAL_ERROR "breadcrumb-demo exited with ${result}, not ${STATUS}:\n${errors}")
     endif()
     file(READ "${EXPECTED}" expected)
     if(NOT output STREQUAL expected)
@@ -64,8 +69,8 @@ elseif(MODE STREQUAL "no-plugin")
     get_filename_component(name "${DEMO}" NAME)
     execute_process(COMMAND "${WORK_DIR}/lonely/${name}" --print-state
         RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
-    if(result EQUAL 0)
-        message(FATAL_ERROR "breadcrumb-demo without its plug-in exited with 0:\n${output}")
+    if(NOT result EQUAL 1)
+        message(FATAL_ERROR "breadcrumb-demo without its plug-in exited with ${result}:\n${output}")
     endif()
     if(NOT errors MATCHES "Cannot load the plug-in [^\n]*/lonely/libbreadcrumbnav\\.so")
         message(FATAL_ERROR "breadcrumb-demo without its plug-in said:\n${errors}")
