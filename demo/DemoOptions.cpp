@@ -1,7 +1,11 @@
 #include "DemoOptions.h"
 
+#include "DemoWindow.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QImageWriter>
 
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +21,14 @@ constexpr int ExitUsage = 2;
     std::fprintf(stderr, "%s: %s\nTry '%s --help'.\n", qUtf8Printable(program),
                  qUtf8Printable(message), qUtf8Printable(program));
     std::exit(ExitUsage);
+}
+
+QString writableFormats()
+{
+    QStringList formats;
+    for (const QByteArray &format : QImageWriter::supportedImageFormats())
+        formats.append(QString::fromLatin1(format));
+    return formats.join(QLatin1String(", "));
 }
 
 } // namespace
@@ -42,8 +54,9 @@ void DemoOptions::process(const QCoreApplication &app)
     const QCommandLineOption screenshot(
             QStringLiteral("screenshot"),
             QCoreApplication::translate("DemoOptions",
-                                        "Render the window to the PNG file <file> once it is "
-                                        "shown, then exit."),
+                                        "Render the window to the image file <file> once it is "
+                                        "shown, then exit. The file's suffix names the format: "
+                                        "png, jpg, bmp, ppm..."),
             QStringLiteral("file"));
     const QCommandLineOption printState(
             QStringLiteral("print-state"),
@@ -77,7 +90,19 @@ void DemoOptions::process(const QCoreApplication &app)
                             .arg(parser.value(openMenu)));
     }
 
-    m_graph = parser.value(graph);
     m_screenshotFile = parser.value(screenshot);
+    // Checked before the window opens, so that a typo does not cost a run.
+    if (parser.isSet(screenshot) && DemoWindow::screenshotFormat(m_screenshotFile).isEmpty()) {
+        const QString message = QFileInfo(m_screenshotFile).suffix().isEmpty()
+                ? QCoreApplication::translate("DemoOptions",
+                                              "--screenshot: '%1' has no suffix to name its "
+                                              "image format (%2).")
+                : QCoreApplication::translate("DemoOptions",
+                                              "--screenshot: the suffix of '%1' names no image "
+                                              "format the demo can write (%2).");
+        exitWithUsageError(message.arg(m_screenshotFile, writableFormats()));
+    }
+
+    m_graph = parser.value(graph);
     m_printState = parser.isSet(printState);
 }

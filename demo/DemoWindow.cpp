@@ -8,7 +8,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFrame>
+#include <QImageWriter>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
@@ -287,15 +289,29 @@ bool DemoWindow::openLevelMenu(int level)
     return true;
 }
 
+QByteArray DemoWindow::screenshotFormat(const QString &filePath)
+{
+    const QByteArray suffix = QFileInfo(filePath).suffix().toLower().toLatin1();
+    return QImageWriter::supportedImageFormats().contains(suffix) ? suffix : QByteArray();
+}
+
 bool DemoWindow::saveScreenshot(const QString &filePath, QString *errorString)
 {
+    const QByteArray format = screenshotFormat(filePath);
+    if (format.isEmpty()) {
+        if (errorString)
+            *errorString = tr("Cannot write the screenshot %1: its suffix names no image format "
+                              "that can be written.")
+                                   .arg(QDir::toNativeSeparators(filePath));
+        return false;
+    }
     QPixmap shot = grab();
     // A menu is a window of its own; paint it where it stands over this one.
     if (QWidget *popup = QApplication::activePopupWidget()) {
         QPainter painter(&shot);
         painter.drawPixmap(mapFromGlobal(popup->mapToGlobal(QPoint())), popup->grab());
     }
-    if (shot.save(filePath, "PNG"))
+    if (shot.save(filePath, format.constData()))
         return true;
     if (errorString)
         *errorString

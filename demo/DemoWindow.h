@@ -46,8 +46,12 @@ public:
     // Opens the menu of a level the bar shows, as a press on the level does, and returns once
     // it is closed again. False when the bar does not show that level.
     bool openLevelMenu(int level);
-    // Renders the window as it is on screen, with a menu open over it, into a PNG file.
+    // Renders the window as it is on screen, with a menu open over it, into an image file in
+    // the format that the file's suffix names.
     bool saveScreenshot(const QString &filePath, QString *errorString = nullptr);
+    // The image format a screenshot saved to filePath is written in: the one its suffix names
+    // ("jpeg" for shot.JPEG). Empty when Qt has no writer for that suffix or there is none.
+    static QByteArray screenshotFormat(const QString &filePath);
 
 private slots:
     void onNodeClicked(const QString &name, const QString &data, int opt, const QString &url);

@@ -1,11 +1,12 @@
 # Runs breadcrumb-demo as a user would and checks what it did.
 #   cmake -DDEMO=<demo executable> -DMODE=<mode> [-DGRAPH=<graph>] [-DEXPECTED=<file>]
-#         [-DSTATUS=<exit status>] [-DSAYS=<regex>]
+#         [-DSTATUS=<exit status>] [-DSHOT=<file name>] [-DSAYS=<regex>]
 #         [-DEXTRA_ARGS=<arguments>] [-DWIDTH=<px> -DHEIGHT=<px>]
 #         -DWORK_DIR=<scratch folder> -P RunDemo.cmake
 # MODE print-state: --print-state prints exactly the lines in EXPECTED and exits with STATUS
 #                   (default 0).
-# MODE screenshot:  --screenshot writes a PNG of WIDTH x HEIGHT pixels and exits with 0.
+# MODE screenshot:  --screenshot writes SHOT (default screenshot.png) and exits with 0: a PNG
+#                   of WIDTH x HEIGHT pixels, or a JPEG for a .jpg or .jpeg SHOT.
 # MODE no-plugin:   a copy of the demo without the plug-in next to it fails with a message.
 # MODE rejects:     the demo given EXTRA_ARGS (a ;-list) exits with 2, the usage status, points to
 #                   --help, prints no state and writes no file.
@@ -21,6 +22,39 @@ endif()
 if(NOT DEFINED STATUS)
     set(STATUS 0)
 endif()
+if(NOT DEFINED SHOT)
+    set(SHOT screenshot.png)
+endif()
+
+# check_screenshot(<file>): the file is a PNG of WIDTH x HEIGHT pixels, or a JPEG when its name
+# says so.
+function(check_screenshot file)
+    if(NOT EXISTS "${file}")
+        message(FATAL_ERROR "No screenshot at ${file}")
+    endif()
+    file(READ "${file}" header LIMIT 24 HEX)
+    if(file MATCHES "\\.(jpg|jpeg|JPG|JPEG)$")
+        # Start-of-image marker, then the marker of the next segment.
+        string(SUBSTRING "${header}" 0 6 signature)
+        if(NOT signature STREQUAL "ffd8ff")
+            message(FATAL_ERROR "${file} is not a JPEG file (starts with ${header})")
+        endif()
+        return()
+    endif()
+    # PNG signature, then the IHDR chunk: length, "IHDR", width and height as 32-bit big-endian.
+    string(SUBSTRING "${header}" 0 16 signature)
+    string(SUBSTRING "${header}" 24 8 chunk)
+    if(NOT signature STREQUAL "89504e470d0a1a0a" OR NOT chunk STREQUAL "49484452")
+        message(FATAL_ERROR "${file} is not a PNG file (starts with ${header})")
+    endif()
+    string(SUBSTRING "${header}" 32 8 width_hex)
+    string(SUBSTRING "${header}" 40 8 height_hex)
+    math(EXPR width "0x${width_hex}")
+    math(EXPR height "0x${height_hex}")
+    if(NOT width EQUAL WIDTH OR NOT height EQUAL HEIGHT)
+        message(FATAL_ERROR "The screenshot is ${width}x${height}, the window ${WIDTH}x${HEIGHT}")
+    endif()
+endfunction()
 
 if(MODE STREQUAL "print-state")
     execute_process(COMMAND "${DEMO}" --print-state ${graph_args}
@@ -34,33 +68,18 @@ if(MODE STREQUAL "print-state")
     endif()
 
 elseif(MODE STREQUAL "screenshot")
-    set(png "${WORK_DIR}/screenshot.png")
-    file(REMOVE "${png}")
-    execute_process(COMMAND "${DEMO}" --screenshot "${png}" ${graph_args} ${EXTRA_ARGS}
+    set(shot "${WORK_DIR}/${SHOT}")
+    file(REMOVE "${shot}")
+    execute_process(COMMAND "${DEMO}" --screenshot "${shot}" ${graph_args} ${EXTRA_ARGS}
         RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
     if(NOT result EQUAL 0)
         message(FATAL_ERROR "breadcrumb-demo exited with ${result}:\n${errors}")
     endif()
-    if(NOT EXISTS "${png}")
-        message(FATAL_ERROR "No screenshot at ${png}; the demo said:\n${output}")
-    endif()
-    if(NOT output MATCHES "written to .*screenshot\\.png")
+    string(REPLACE "." "\\." shot_regex "${SHOT}")
+    if(NOT output MATCHES "written to .*${shot_regex}")
         message(FATAL_ERROR "The demo did not say where the screenshot is:\n${output}")
     endif()
-    # PNG signature, then the IHDR chunk: length, "IHDR", width and height as 32-bit big-endian.
-    file(READ "${png}" header LIMIT 24 HEX)
-    string(SUBSTRING "${header}" 0 16 signature)
-    string(SUBSTRING "${header}" 24 8 chunk)
-    if(NOT signature STREQUAL "89504e470d0a1a0a" OR NOT chunk STREQUAL "49484452")
-        message(FATAL_ERROR "${png} is not a PNG file (starts with ${header})")
-    endif()
-    string(SUBSTRING "${header}" 32 8 width_hex)
-    string(SUBSTRING "${header}" 40 8 height_hex)
-    math(EXPR width "0x${width_hex}")
-    math(EXPR height "0x${height_hex}")
-    if(NOT width EQUAL WIDTH OR NOT height EQUAL HEIGHT)
-        message(FATAL_ERROR "The screenshot is ${width}x${height}, the window ${WIDTH}x${HEIGHT}")
-    endif()
+    check_screenshot("${shot}")
 
 elseif(MODE STREQUAL "no-plugin")
     file(REMOVE_RECURSE "${WORK_DIR}/lonely")

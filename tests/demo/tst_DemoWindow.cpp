@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDirIterator>
 #include <QFile>
+#include <QImageReader>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QMenu>
@@ -148,6 +149,8 @@ private slots:
     void unusablePluginIsReported();
     void screenshotShowsTheWindowAtItsSize();
     void screenshotShowsAnOpenMenuOverTheWindow();
+    void screenshotTakesTheFormatItsSuffixNames_data();
+    void screenshotTakesTheFormatItsSuffixNames();
     void onlyAShownLevelsMenuOpens();
     void sampleStyleDrawsSeparatorsAsChevrons();
 
@@ -476,6 +479,46 @@ void tst_DemoWindow::screenshotShowsAnOpenMenuOverTheWindow()
     QVERIFY(!menuRect.isEmpty() && shot.rect().contains(menuRect));
     QCOMPARE(shot.copy(menuRect).convertToFormat(QImage::Format_RGB32),
              menuImage.convertToFormat(QImage::Format_RGB32));
+}
+
+void tst_DemoWindow::screenshotTakesTheFormatItsSuffixNames_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QByteArray>("format"); // as the file's content reads; empty: refused
+
+    QTest::newRow("jpg") << "shot.jpg" << QByteArray("jpeg");
+    QTest::newRow("JPEG in capitals") << "shot.JPEG" << QByteArray("jpeg");
+    QTest::newRow("bmp") << "shot.bmp" << QByteArray("bmp");
+    QTest::newRow("png") << "shot.png" << QByteArray("png");
+    QTest::newRow("a format Qt only reads") << "shot.gif" << QByteArray();
+    QTest::newRow("not an image format") << "shot.txt" << QByteArray();
+    QTest::newRow("no suffix") << "shot" << QByteArray();
+}
+
+void tst_DemoWindow::screenshotTakesTheFormatItsSuffixNames()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QByteArray, format);
+    const auto window = makeWindow(QStringLiteral("treatment/sand-filters.svg"));
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QTemporaryDir dir;
+    const QString file = dir.filePath(fileName);
+
+    QString error;
+    const bool saved = window->saveScreenshot(file, &error);
+
+    if (format.isEmpty()) {
+        QVERIFY(!saved);
+        QVERIFY2(error.contains(QStringLiteral("suffix names no image format")), qPrintable(error));
+        QVERIFY(!QFileInfo::exists(file));
+        return;
+    }
+    QVERIFY2(saved, qPrintable(error));
+    QImageReader reader(file);
+    reader.setDecideFormatFromContent(true);
+    QCOMPARE(reader.format(), format);
+    QCOMPARE(reader.size(), window->size() * window->devicePixelRatioF());
 }
 
 void tst_DemoWindow::onlyAShownLevelsMenuOpens()
