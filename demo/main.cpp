@@ -74,6 +74,30 @@ void scheduleOpenMenu(DemoWindow &window, int level)
     });
 }
 
+// Qt's offscreen platform has no window system to hand a window's size limits, stacking or
+// keyboard grab to, and warns each time the demo's window or a level's menu asks for one. Those
+// warnings say nothing about the demo and read like failures, so on that platform exactly these
+// messages are dropped; every other message reaches the previous handler as before.
+QtMessageHandler previousMessageHandler = nullptr;
+
+void dropOffscreenLimitations(QtMsgType type, const QMessageLogContext &context,
+                              const QString &message)
+{
+    static const QStringList limitations{
+            QStringLiteral("This plugin does not support propagateSizeHints()"),
+            QStringLiteral("This plugin does not support raise()"),
+            QStringLiteral("This plugin does not support grabbing the keyboard")};
+    if (type == QtWarningMsg && limitations.contains(message))
+        return;
+    previousMessageHandler(type, context, message);
+}
+
+void quietenOffscreenPlatform()
+{
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        previousMessageHandler = qInstallMessageHandler(dropOffscreenLimitations);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -82,6 +106,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("breadcrumb-demo"));
     QApplication::setApplicationDisplayName(QStringLiteral("Breadcrumb demo"));
     QApplication::setApplicationVersion(QStringLiteral(BREADCRUMB_VERSION));
+    quietenOffscreenPlatform();
 
     DemoOptions options;
     options.process(app);

@@ -1,25 +1,56 @@
 #!/usr/bin/env bash
 # Builds everything and runs the demo host on the sample installation of the build tree.
 # Without a display (neither DISPLAY nor WAYLAND_DISPLAY is set) the demo renders its window
-# to a PNG on Qt's offscreen platform instead and says where the picture is.
+# to a picture on Qt's offscreen platform instead and says where the picture is.
 # Arguments go to the demo, e.g.: scripts/demo.sh --graph treatment/membranes.svg
+# Sourced, the script only defines run_demo (its test runs the demo through it).
 set -euo pipefail
-source "$(dirname "$0")/common.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
-ensure_packages
-configure_and_build default
-build=$(build_dir default)
+# Qt keeps per-user runtime files in XDG_RUNTIME_DIR. Where the login session sets none (root
+# shells, containers, CI runners), Qt warns on every start and falls back to a shared
+# /tmp/runtime-$USER. Give the run a private directory instead: mktemp -d makes it mode 0700,
+# as Qt requires, and it goes when the script ends. A directory that is set is left alone.
+give_private_runtime_dir()
+{
+    [ -z "${XDG_RUNTIME_DIR:-}" ] || return 0
+    XDG_RUNTIME_DIR=$(mktemp -d "${TMPDIR:-/tmp}/breadcrumb-demo-runtime.XXXXXX")
+    export XDG_RUNTIME_DIR
+    # The path is put in the trap now, so that nothing that changes the variable later matters.
+    # shellcheck disable=SC2064
+    trap "rm -rf -- $(printf %q "$XDG_RUNTIME_DIR")" EXIT
+}
 
-demo=$(find "$build" -mindepth 3 -maxdepth 3 -name breadcrumb-demo -type f -perm -u+x | head -n 1)
-if [ -z "$demo" ]; then
-    echo "breadcrumb-demo was not built in $build" >&2
-    exit 1
+# run_demo DEMO SCREENSHOT [ARGUMENTS...]: runs the demo on the display, or without one off
+# screen, writing its window to SCREENSHOT.
+run_demo()
+{
+    local demo=$1 screenshot=$2
+    shift 2
+    give_private_runtime_dir
+    if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
+        "$demo" "$@"
+        return
+    fi
+    echo "No display found (DISPLAY and WAYLAND_DISPLAY are unset): rendering the demo off screen."
+    QT_QPA_PLATFORM=offscreen "$demo" --screenshot "$screenshot" "$@"
+}
+
+main()
+{
+    ensure_packages
+    configure_and_build default
+    local build demo
+    build=$(build_dir default)
+    demo=$(find "$build" -mindepth 3 -maxdepth 3 -name breadcrumb-demo -type f -perm -u+x \
+        | head -n 1)
+    if [ -z "$demo" ]; then
+        echo "breadcrumb-demo was not built in $build" >&2
+        exit 1
+    fi
+    run_demo "$demo" "${BREADCRUMB_SCREENSHOT:-$build/breadcrumb-demo.png}" "$@"
+}
+
+if [ "${BASH_SOURCE[0]}" = "$0" ]; then
+    main "$@"
 fi
-
-if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
-    exec "$demo" "$@"
-fi
-
-screenshot=${BREADCRUMB_SCREENSHOT:-$build/breadcrumb-demo.png}
-echo "No display found (DISPLAY and WAYLAND_DISPLAY are unset): rendering the demo off screen."
-QT_QPA_PLATFORM=offscreen "$demo" --screenshot "$screenshot" "$@"

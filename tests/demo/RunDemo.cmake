@@ -1,7 +1,7 @@
 # Runs breadcrumb-demo as a user would and checks what it did.
 #   cmake -DDEMO=<demo executable> -DMODE=<mode> [-DGRAPH=<graph>] [-DEXPECTED=<file>]
 #         [-DSTATUS=<exit status>] [-DSHOT=<file name>] [-DSAYS=<regex>]
-#         [-DEXTRA_ARGS=<arguments>] [-DWIDTH=<px> -DHEIGHT=<px>]
+#         [-DEXTRA_ARGS=<arguments>] [-DWIDTH=<px> -DHEIGHT=<px>] [-DDEMO_SCRIPT=<demo.sh>]
 #         -DWORK_DIR=<scratch folder> -P RunDemo.cmake
 # MODE print-state: --print-state prints exactly the lines in EXPECTED and exits with STATUS
 #                   (default 0).
@@ -10,8 +10,11 @@
 # MODE no-plugin:   a copy of the demo without the plug-in next to it fails with a message.
 # MODE rejects:     the demo given EXTRA_ARGS (a ;-list) exits with 2, the usage status, points to
 #                   --help, prints no state and writes no file.
+# MODE script:      DEMO_SCRIPT, sourced, runs the demo as it does without a display, without
+#                   XDG_RUNTIME_DIR and without QT_QPA_PLATFORM: it writes a screenshot, and
+#                   nothing at all to standard error.
 # SAYS, when given, must match what the demo writes to standard error; otherwise it must write
-# nothing but Qt's own notes about the offscreen platform.
+# nothing but Qt's own notes about the runtime directory.
 
 cmake_minimum_required(VERSION 3.16)
 
@@ -115,6 +118,34 @@ elseif(MODE STREQUAL "rejects")
         message(FATAL_ERROR "breadcrumb-demo ${EXTRA_ARGS} wrote ${written}")
     endif()
 
+elseif(MODE STREQUAL "script")
+    # mktemp makes the private runtime directory under TMPDIR; the script removes it at its end.
+    set(tmp "${WORK_DIR}/tmp")
+    file(REMOVE_RECURSE "${tmp}")
+    file(MAKE_DIRECTORY "${tmp}")
+    set(shot "${WORK_DIR}/${SHOT}")
+    file(REMOVE "${shot}")
+    execute_process(
+        COMMAND "${CMAKE_COMMAND}" -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
+                --unset=XDG_RUNTIME_DIR --unset=QT_QPA_PLATFORM "TMPDIR=${tmp}"
+                bash -c "source \"$1\" && run_demo \"$2\" \"$3\" \"\${@:4}\""
+                run-demo "${DEMO_SCRIPT}" "${DEMO}" "${shot}" ${EXTRA_ARGS}
+        RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+    if(NOT result EQUAL 0)
+        message(FATAL_ERROR "demo.sh exited with ${result}:\n${output}\n${errors}")
+    endif()
+    if(NOT errors STREQUAL "")
+        message(FATAL_ERROR "demo.sh wrote to standard error:\n${errors}")
+    endif()
+    if(NOT output MATCHES "rendering the demo off screen.*written to")
+        message(FATAL_ERROR "demo.sh did not say what it did:\n${output}")
+    endif()
+    check_screenshot("${shot}")
+    file(GLOB left_over "${tmp}/*")
+    if(left_over)
+        message(FATAL_ERROR "demo.sh left ${left_over} behind")
+    endif()
+
 else()
     message(FATAL_ERROR "Unknown MODE '${MODE}'")
 endif()
@@ -123,6 +154,10 @@ if(DEFINED SAYS)
     if(NOT errors MATCHES "${SAYS}")
         message(FATAL_ERROR "breadcrumb-demo should have said '${SAYS}' but said:\n${errors}")
     endif()
-elseif(errors MATCHES "breadcrumb-demo:")
-    message(FATAL_ERROR "breadcrumb-demo complained:\n${errors}")
+else()
+    string(REGEX REPLACE "(^|\n)QStandardPaths: [^\n]*" "" unexpected "${errors}")
+    string(STRIP "${unexpected}" unexpected)
+    if(NOT unexpected STREQUAL "")
+        message(FATAL_ERROR "breadcrumb-demo complained:\n${errors}")
+    endif()
 endif()
