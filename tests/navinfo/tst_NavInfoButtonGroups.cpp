@@ -8,25 +8,6 @@ namespace {
 
 constexpr int kPositions = 6;
 
-// One used item with a graph at every position, so that each path shows the group of its position.
-QByteArray probeNavigation()
-{
-    QStringList items;
-    for (int position = 0; position < kPositions; ++position)
-        items.append(QStringLiteral(R"({"name": "N%1", "data": "n%1", "used": 1})").arg(position));
-    return QStringLiteral(R"({"items": [%1]})").arg(items.join(QLatin1Char(','))).toUtf8();
-}
-
-QStringList groupsByPosition(const CNavInfoManage &model)
-{
-    QStringList groups;
-    for (int position = 0; position < kPositions; ++position) {
-        const QStringList path = navPath(model, QStringLiteral("n%1").arg(position));
-        groups.append(path.size() == 2 ? path.first() : QStringLiteral("(no path)"));
-    }
-    return groups;
-}
-
 } // namespace
 
 // How the button-group file assigns groups to the positions of the top-level navigation items.
@@ -125,11 +106,10 @@ void tst_NavInfoButtonGroups::claims()
     QFETCH(QStringList, positions);
 
     InstallationTree tree;
-    QVERIFY(tree.writeButtonGroups(groups));
-    QVERIFY(tree.writeNavigation(probeNavigation()));
+    QVERIFY(tree.writeConfiguration(groups, positionProbe(kPositions)));
     const CNavInfoManage model;
 
-    QCOMPARE(groupsByPosition(model), positions);
+    QCOMPARE(groupsByPosition(model, kPositions), positions);
 }
 
 QTEST_GUILESS_MAIN(tst_NavInfoButtonGroups)

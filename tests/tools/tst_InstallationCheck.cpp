@@ -1,3 +1,4 @@
+#include "EnvironmentGuard.h"
 #include "InstallationCheck.h"
 #include "InstallationTree.h"
 #include "ReportPrinter.h"
@@ -22,10 +23,9 @@ QByteArray plantGroup(int positions)
     return R"({"a": {"used": 1, "opt": 2, "name": "Plant", "data": ")" + claims.join(',') + "\"}}";
 }
 
-QByteArray navigation(const QByteArray &items)
-{
-    return "{\"items\": [" + items + "]}";
-}
+// One item, "A", whose graph is a.svg.
+const QByteArray kSingleItem
+        = InstallationTree::navigationOf(R"({"name": "A", "data": "a.svg", "used": 1})");
 
 const QString kNoNode = "ERROR   data/model/NavigationWidget.json: the bar lists no node: it "
                         "shows no path for any graph";
@@ -61,7 +61,6 @@ class tst_InstallationCheck : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void findings_data();
     void findings();
     void unreadableFile_data();
@@ -71,13 +70,10 @@ private slots:
 
 private:
     static void writeGraphs(const InstallationTree &tree, const QStringList &graphs);
-};
 
-void tst_InstallationCheck::initTestCase()
-{
     // The checks report unparsable files themselves; the model's log line would only add noise.
-    qputenv("OVK_LOGGER_DISABLED", "1");
-}
+    const EnvironmentGuard m_loggerDisabled{"OVK_LOGGER_DISABLED", "1"};
+};
 
 void tst_InstallationCheck::writeGraphs(const InstallationTree &tree, const QStringList &graphs)
 {
@@ -252,8 +248,7 @@ void tst_InstallationCheck::findings()
     QFETCH(QStringList, expected);
 
     InstallationTree tree;
-    QVERIFY(tree.writeButtonGroups(groups));
-    QVERIFY(tree.writeNavigation(navigation(items)));
+    QVERIFY(tree.writeConfiguration(groups, InstallationTree::navigationOf(items)));
     writeGraphs(tree, graphs);
 
     const CheckReport report = InstallationCheck(tree.root()).run();
@@ -299,8 +294,7 @@ void tst_InstallationCheck::unreadableFile()
     QFETCH(QString, expected);
 
     InstallationTree tree;
-    QVERIFY(tree.writeButtonGroups(kGroups));
-    QVERIFY(tree.writeNavigation(navigation(R"({"name": "A", "data": "a.svg", "used": 1})")));
+    QVERIFY(tree.writeConfiguration(kGroups, kSingleItem));
     writeGraphs(tree, {"a.svg"});
     QVERIFY(QFile::remove(tree.root() + '/' + file));
     if (!content.isNull())
@@ -315,8 +309,7 @@ void tst_InstallationCheck::unreadableFile()
 void tst_InstallationCheck::summaryAndPaths()
 {
     InstallationTree tree;
-    QVERIFY(tree.writeButtonGroups(kGroups));
-    QVERIFY(tree.writeNavigation(navigation(R"(
+    QVERIFY(tree.writeConfiguration(kGroups, InstallationTree::navigationOf(R"(
         {"name": "Overview", "data": "overview.svg", "used": 1},
         {"name": "Tanks", "used": 1, "items": [
             {"name": "Row", "used": 1, "items": [
@@ -354,10 +347,9 @@ void tst_InstallationCheck::summaryAndPaths()
 void tst_InstallationCheck::installationOutOfReach()
 {
     InstallationTree tree;
-    QVERIFY(tree.writeButtonGroups(kGroups));
-    QVERIFY(tree.writeNavigation(navigation(R"({"name": "A", "data": "a.svg", "used": 1})")));
+    QVERIFY(tree.writeConfiguration(kGroups, kSingleItem));
     const QString moduleDir = tree.root() + "/nowhere/bin";
-    qputenv("OVK_MODULE_DIR", moduleDir.toUtf8());
+    const EnvironmentGuard moduleDirGuard("OVK_MODULE_DIR", moduleDir.toUtf8());
 
     const CheckReport report = InstallationCheck(tree.root()).run();
 
