@@ -60,6 +60,9 @@ void tst_NavInfoButtonGroups::claims_data()
     QTest::newRow("blank before a one claims")
             << QByteArray(R"({"g": {"used": 1, "opt": 2, "name": "G", "data": "0, 1"}})")
             << QStringList{none, "G", none, none, none, none};
+    QTest::newRow("blank then zero claims its position")
+            << QByteArray(R"({"g": {"used": 1, "opt": 2, "name": "G", "data": " 0"}})")
+            << QStringList{"G", none, none, none, none, none};
     QTest::newRow("only the exact text 0 declines")
             << QByteArray(R"({"g": {"used": 1, "opt": 2, "name": "G", "data": "0, 0,00,x,2,0 "}})")
             << QStringList{none, "G", "G", "G", "G", "G"};
@@ -79,8 +82,14 @@ void tst_NavInfoButtonGroups::claims_data()
     QTest::newRow("opt 1 with used 1 claims nothing")
             << QByteArray(R"({"g": {"used": 1, "opt": 1, "name": "G", "data": "1,1"}})")
             << QStringList{none, none, none, none, none, none};
+    QTest::newRow("opt 3 with used 1 claims nothing")
+            << QByteArray(R"({"g": {"used": 1, "opt": 3, "name": "G", "data": "1,1"}})")
+            << QStringList{none, none, none, none, none, none};
     QTest::newRow("used 0 with opt 2 claims nothing")
             << QByteArray(R"({"g": {"used": 0, "opt": 2, "name": "G", "data": "1,1"}})")
+            << QStringList{none, none, none, none, none, none};
+    QTest::newRow("used 2 with opt 2 claims nothing")
+            << QByteArray(R"({"g": {"used": 2, "opt": 2, "name": "G", "data": "1,1"}})")
             << QStringList{none, none, none, none, none, none};
     QTest::newRow("opt 2.5 claims nothing")
             << QByteArray(R"({"g": {"used": 1, "opt": 2.5, "name": "G", "data": "1,1"}})")

@@ -69,6 +69,9 @@ void tst_NavInfoTree::itemRules_data()
     QTest::newRow("used 1.5 is not used")
             << kGroups << QByteArray(R"({"name": "A", "data": "a", "used": 1.5})")
             << PathTable{{"a", {}}, {"A:a", {}}} << SiblingTable{{{"G0", "A"}, {}}};
+    QTest::newRow("used 2 is not used")
+            << kGroups << QByteArray(R"({"name": "A", "data": "a", "used": 2})")
+            << PathTable{{"a", {}}, {"A:a", {}}} << SiblingTable{{{"G0", "A"}, {}}};
     QTest::newRow("used 1.0 is used")
             << kGroups << QByteArray(R"({"name": "A", "data": "a", "used": 1.0})")
             << PathTable{{"a", {"G0", "A"}}, {"A:a", {"G0", "A"}}}

@@ -23,9 +23,8 @@ QByteArray plantGroup(int positions)
     return R"({"a": {"used": 1, "opt": 2, "name": "Plant", "data": ")" + claims.join(',') + "\"}}";
 }
 
-// One item, "A", whose graph is a.svg.
-const QByteArray kSingleItem
-        = InstallationTree::navigationOf(R"({"name": "A", "data": "a.svg", "used": 1})");
+// One top-level item, "A", whose graph is a.svg.
+const QByteArray kSingleItem = R"({"name": "A", "data": "a.svg", "used": 1})";
 
 const QString kNoNode = "ERROR   data/model/NavigationWidget.json: the bar lists no node: it "
                         "shows no path for any graph";
@@ -104,6 +103,11 @@ void tst_InstallationCheck::findings_data()
             << QStringList{"a.svg"}
             << QStringList{navigationWarning(
                        R"(items[0] "Old": "used" is 0, not 1: ignored with the 3 items below it)")};
+    QTest::newRow("item with used 2")
+            << plantGroup(2) << QByteArray(R"({"name": "A", "data": "a.svg", "used": 2},
+                                        {"name": "B", "data": "b.svg", "used": 1})")
+            << QStringList{"b.svg"}
+            << QStringList{navigationWarning(R"(items[0] "A": "used" is 2, not 1: ignored)")};
     QTest::newRow("used given as a string")
             << plantGroup(2) << QByteArray(R"({"name": "A", "data": "a.svg", "used": "1"},
                                         {"name": "B", "data": "b.svg", "used": 1})")
@@ -217,13 +221,24 @@ void tst_InstallationCheck::findings_data()
                    "d": {"used": "1", "name": "Odd"},
                    "e": [1],
                    "f": {"used": 1, "opt": 2, "name": "None", "data": "0,0"}})")
-            << QByteArray(R"({"name": "A", "data": "a.svg", "used": 1})") << QStringList{"a.svg"}
+            << kSingleItem << QStringList{"a.svg"}
             << QStringList{groupWarning(R"(b: counts for nothing: "used" is 0, not 1)"),
                            groupWarning(R"(c: counts for nothing: "opt" is 1, not 2)"),
                            groupWarning(R"(d: counts for nothing: "used" is the string "1", )"
                                         R"(not the number 1; has no "opt")"),
                            groupWarning("e: is an array, not an object: counts for nothing"),
                            groupWarning(R"(f: claims no position: every element of "data" is 0)")};
+    QTest::newRow("groups with used 2 or opt 3 count for nothing")
+            << QByteArray(R"({
+                   "a": {"used": 1, "opt": 2, "name": "Plant", "data": "1"},
+                   "b": {"used": 2, "opt": 2, "name": "Two", "data": "1"},
+                   "c": {"used": 1, "opt": 3, "name": "Three", "data": "1"}})")
+            << kSingleItem << QStringList{"a.svg"}
+            << QStringList{groupWarning(R"(b: counts for nothing: "used" is 2, not 1)"),
+                           groupWarning(R"(c: counts for nothing: "opt" is 3, not 2)")};
+    QTest::newRow("claim element of a blank and a zero claims its position")
+            << QByteArray(R"({"a": {"used": 1, "opt": 2, "name": "Plant", "data": " 0"}})")
+            << kSingleItem << QStringList{"a.svg"} << QStringList();
     QTest::newRow("claims beyond the last top-level item")
             << QByteArray(R"({"a": {"used": 1, "opt": 2, "name": "Plant", "data": "1,0,,1"},
                               "b": {"used": 1, "opt": 2, "name": 7, "data": "0,1"}})")
@@ -294,7 +309,7 @@ void tst_InstallationCheck::unreadableFile()
     QFETCH(QString, expected);
 
     InstallationTree tree;
-    QVERIFY(tree.writeConfiguration(kGroups, kSingleItem));
+    QVERIFY(tree.writeConfiguration(kGroups, InstallationTree::navigationOf(kSingleItem)));
     writeGraphs(tree, {"a.svg"});
     QVERIFY(QFile::remove(tree.root() + '/' + file));
     if (!content.isNull())
@@ -347,7 +362,7 @@ void tst_InstallationCheck::summaryAndPaths()
 void tst_InstallationCheck::installationOutOfReach()
 {
     InstallationTree tree;
-    QVERIFY(tree.writeConfiguration(kGroups, kSingleItem));
+    QVERIFY(tree.writeConfiguration(kGroups, InstallationTree::navigationOf(kSingleItem)));
     const QString moduleDir = tree.root() + "/nowhere/bin";
     const EnvironmentGuard moduleDirGuard("OVK_MODULE_DIR", moduleDir.toUtf8());
 
