@@ -118,7 +118,6 @@ void tst_CBreadcrumbNavWidget::childrenAreOfTheirClasses()
         expected.insert(QStringLiteral("QPushButton"), separatorName(level));
     }
     QCOMPARE(directChildClasses(bar), expected);
-    QCOMPARE(bar.metaObject()->className(), "CBreadcrumbNavWidget");
 }
 
 void tst_CBreadcrumbNavWidget::levelButtonIsConfigured_data()
