@@ -4,6 +4,9 @@
 #include <QFile>
 
 #include <algorithm>
+#include <map>
+#include <memory>
+#include <tuple>
 
 namespace {
 
@@ -61,6 +64,28 @@ GeneratedInstallation::GeneratedInstallation(const Shape &shape)
                      buttonGroups())
             && write(root.filePath(QStringLiteral("data/model/NavigationWidget.json")),
                      navigation());
+}
+
+const GeneratedInstallation &GeneratedInstallation::cached(const Shape &shape,
+                                                           const QByteArray &styleSheet)
+{
+    using Key = std::tuple<int, int, int, int, int, QByteArray>;
+    static std::map<Key, std::unique_ptr<GeneratedInstallation>> installations;
+    auto &slot = installations[Key{shape.groups, shape.topPerGroup, shape.children,
+                                   shape.grandchildren, shape.branching, styleSheet}];
+    if (!slot) {
+        slot = std::make_unique<GeneratedInstallation>(shape);
+        if (!styleSheet.isEmpty())
+            slot->writeStyleSheet(styleSheet);
+    }
+    return *slot;
+}
+
+GeneratedInstallation::Shape GeneratedInstallation::typicalShape(int nodes)
+{
+    const int perTopItem = 1 + 3 * (1 + 3);
+    const int topItems = std::max(1, nodes / perTopItem);
+    return Shape{std::max(1, topItems / 10), std::min(10, topItems), 3, 3};
 }
 
 int GeneratedInstallation::topItems() const

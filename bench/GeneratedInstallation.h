@@ -34,6 +34,14 @@ public:
 
     explicit GeneratedInstallation(const Shape &shape);
 
+    // The installation of `shape`, written on its first use and kept for the whole run. With a
+    // style sheet that is not empty it also carries that as the bar's breadcrumbNav.qss.
+    static const GeneratedInstallation &cached(const Shape &shape,
+                                               const QByteArray &styleSheet = QByteArray());
+    // About `nodes` nodes with the sibling lists of a typical installation (10, 3 and 3 entries):
+    // as `nodes` grows, only the number of groups of ten top-level items does.
+    static Shape typicalShape(int nodes);
+
     bool isValid() const { return m_valid; }
     int nodeCount() const;
     qint64 fileBytes() const { return m_fileBytes; }

@@ -1,5 +1,6 @@
 #include "CBreadcrumbNavWidget.h"
 #include "GeneratedInstallation.h"
+#include "MemorySample.h"
 
 #include <benchmark/benchmark.h>
 
@@ -8,13 +9,7 @@
 #include <QMenu>
 #include <QToolButton>
 
-#include <malloc.h>
-#include <sys/resource.h>
-
-#include <algorithm>
-#include <map>
 #include <memory>
-#include <tuple>
 
 namespace {
 
@@ -31,41 +26,8 @@ QByteArray sampleStyleSheet()
 // sample style sheet.
 const GeneratedInstallation &installation(const Shape &shape, bool styled = true)
 {
-    static std::map<std::tuple<int, int, int, int, int, bool>,
-                    std::unique_ptr<GeneratedInstallation>>
-            cache;
-    auto &slot = cache[{shape.groups, shape.topPerGroup, shape.children, shape.grandchildren,
-                        shape.branching, styled}];
-    if (!slot) {
-        slot = std::make_unique<GeneratedInstallation>(shape);
-        if (styled)
-            slot->writeStyleSheet(sampleStyleSheet());
-    }
-    return *slot;
-}
-
-double peakResidentMegabytes()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024.0;
-}
-
-double residentMegabytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    }
-    return 0;
-}
-
-double heapInUseMegabytes()
-{
-    return mallinfo2().uordblks / (1024.0 * 1024.0);
+    static const QByteArray styleSheet = sampleStyleSheet();
+    return GeneratedInstallation::cached(shape, styled ? styleSheet : QByteArray());
 }
 
 // What the host's event loop does between two clicks: lay out and paint what the call changed,
@@ -224,9 +186,7 @@ void BM_SetCurrentGraphMemory(benchmark::State &state)
                                      fixture.clicks[warmUp % 2].name);
         returnToEventLoop();
     }
-    const double residentBefore = residentMegabytes();
-    const double peakBefore = peakResidentMegabytes();
-    const double heapBefore = heapInUseMegabytes();
+    const MemorySample before = MemorySample::now();
     const int objectsBefore = fixture.bar->findChildren<QObject *>().size();
     size_t next = 0;
     for (auto _ : state) {
@@ -234,32 +194,24 @@ void BM_SetCurrentGraphMemory(benchmark::State &state)
         fixture.bar->setCurrentGraph(click.data, click.name);
         returnToEventLoop();
     }
-    state.counters["VmRSS_before_MB"] = residentBefore;
-    state.counters["VmRSS_after_MB"] = residentMegabytes();
-    state.counters["peak_RSS_before_MB"] = peakBefore;
-    state.counters["peak_RSS_after_MB"] = peakResidentMegabytes();
-    state.counters["heap_growth_KB"] = (heapInUseMegabytes() - heapBefore) * 1024.0;
+    const MemorySample after = MemorySample::now();
+    state.counters["VmRSS_before_MB"] = before.residentMB;
+    state.counters["VmRSS_after_MB"] = after.residentMB;
+    state.counters["peak_RSS_before_MB"] = before.peakResidentMB;
+    state.counters["peak_RSS_after_MB"] = after.peakResidentMB;
+    state.counters["heap_growth_KB"] = (after.heapInUseMB - before.heapInUseMB) * 1024.0;
     state.counters["objects_before"] = objectsBefore;
     state.counters["objects_after"] = fixture.bar->findChildren<QObject *>().size();
 }
 BENCHMARK(BM_SetCurrentGraphMemory)->Arg(10)->Iterations(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SetCurrentGraphMemory)->Arg(1000)->Iterations(1000)->Unit(benchmark::kMicrosecond);
 
-// About `nodes` nodes, with the sibling lists of a typical installation (10, 3 and 3 entries);
-// only the number of top-level items grows.
-Shape typicalShape(int nodes)
-{
-    const int perTopItem = 1 + 3 * (1 + 3);
-    const int topItems = std::max(1, nodes / perTopItem);
-    return Shape{std::max(1, topItems / 10), std::min(10, topItems), 3, 3};
-}
-
 // Construction reads both files, builds the children and applies the style sheet; destroying
 // the bar is left out of the time.
 void BM_CreateBar(benchmark::State &state, bool styled)
 {
-    const GeneratedInstallation &tree
-            = installation(typicalShape(static_cast<int>(state.range(0))), styled);
+    const GeneratedInstallation &tree = installation(
+            GeneratedInstallation::typicalShape(static_cast<int>(state.range(0))), styled);
     if (!tree.isValid()) {
         state.SkipWithError("could not write the installation");
         return;

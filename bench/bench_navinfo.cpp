@@ -1,9 +1,8 @@
 #include "CNavInfoManage.h"
 #include "GeneratedInstallation.h"
+#include "MemorySample.h"
 
 #include <benchmark/benchmark.h>
-
-#include <sys/resource.h>
 
 #include <map>
 #include <memory>
@@ -14,28 +13,11 @@ namespace {
 
 using Shape = GeneratedInstallation::Shape;
 
-// Installations are written once per shape and kept for the whole run.
-const GeneratedInstallation &installation(const Shape &shape)
-{
-    static std::map<std::vector<int>, std::unique_ptr<GeneratedInstallation>> cache;
-    auto &slot = cache[{shape.groups, shape.topPerGroup, shape.children, shape.grandchildren}];
-    if (!slot)
-        slot = std::make_unique<GeneratedInstallation>(shape);
-    return *slot;
-}
-
-double peakResidentMegabytes()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024.0;
-}
-
 // Reading: 50 groups, each with range(0) top-level items of 10 children with 10 leaves each.
 void BM_ReadInstallation(benchmark::State &state)
 {
     const GeneratedInstallation &tree
-            = installation(Shape{50, static_cast<int>(state.range(0)), 10, 10});
+            = GeneratedInstallation::cached(Shape{50, static_cast<int>(state.range(0)), 10, 10});
     if (!tree.isValid()) {
         state.SkipWithError("could not write the installation");
         return;
@@ -48,18 +30,9 @@ void BM_ReadInstallation(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * tree.fileBytes());
     state.counters["nodes"] = tree.nodeCount();
     state.counters["file_MB"] = tree.fileBytes() / (1024.0 * 1024.0);
-    state.counters["peak_RSS_MB"] = peakResidentMegabytes();
+    state.counters["peak_RSS_MB"] = MemorySample::now().peakResidentMB;
 }
 BENCHMARK(BM_ReadInstallation)->Arg(2)->Arg(20)->Arg(200)->Unit(benchmark::kMillisecond);
-
-// Queries: about range(0) nodes; every sibling list keeps its size (10, 3 and 3 entries) while
-// the tables grow, so what grows with n is only the lookup.
-Shape queryShape(int nodes)
-{
-    const int perTopItem = 1 + 3 * (1 + 3);
-    const int topItems = std::max(1, nodes / perTopItem);
-    return Shape{std::max(1, topItems / 10), std::min(10, topItems), 3, 3};
-}
 
 struct QueryFixture
 {
@@ -76,7 +49,10 @@ const QueryFixture &queryFixture(int nodes, int picks)
     QueryFixture &fixture = cache[{nodes, picks}];
     if (fixture.model)
         return fixture;
-    const GeneratedInstallation &tree = installation(queryShape(nodes));
+    // Every sibling list keeps its size (10, 3 and 3 entries) while the tables grow, so what grows
+    // with the number of nodes is only the lookup.
+    const GeneratedInstallation &tree
+            = GeneratedInstallation::cached(GeneratedInstallation::typicalShape(nodes));
     tree.activate();
     fixture.model = std::make_unique<CNavInfoManage>();
     fixture.nodeCount = tree.nodeCount();

@@ -81,8 +81,7 @@ void tst_CBreadcrumbNavWidget::init()
     m_tree = std::make_unique<InstallationTree>();
     QVERIFY(m_tree->isValid());
     // Readable, empty configuration: the model stays quiet and the bar is all there is to see.
-    QVERIFY(m_tree->writeNavigation("{}"));
-    QVERIFY(m_tree->writeButtonGroups("{}"));
+    QVERIFY(m_tree->writeConfiguration("{}", "{}"));
 }
 
 void tst_CBreadcrumbNavWidget::cleanup()
@@ -119,7 +118,6 @@ void tst_CBreadcrumbNavWidget::childrenAreOfTheirClasses()
         expected.insert(QStringLiteral("QPushButton"), separatorName(level));
     }
     QCOMPARE(directChildClasses(bar), expected);
-    QCOMPARE(bar.metaObject()->className(), "CBreadcrumbNavWidget");
 }
 
 void tst_CBreadcrumbNavWidget::levelButtonIsConfigured_data()

@@ -5,8 +5,6 @@
 #include <QFileInfo>
 
 InstallationTree::InstallationTree()
-    : m_previousModuleDir(qgetenv("OVK_MODULE_DIR"))
-    , m_hadModuleDir(qEnvironmentVariableIsSet("OVK_MODULE_DIR"))
 {
     if (!m_dir.isValid())
         return;
@@ -14,15 +12,7 @@ InstallationTree::InstallationTree()
     for (const char *folder :
          {"bin/linux-x86_64", "data/model", "data/pic", "resource/product/light"})
         root.mkpath(QString::fromLatin1(folder));
-    qputenv("OVK_MODULE_DIR", moduleDir().toUtf8());
-}
-
-InstallationTree::~InstallationTree()
-{
-    if (m_hadModuleDir)
-        qputenv("OVK_MODULE_DIR", m_previousModuleDir);
-    else
-        qunsetenv("OVK_MODULE_DIR");
+    m_moduleDirGuard.set(moduleDir().toUtf8());
 }
 
 QString InstallationTree::moduleDir() const
@@ -78,4 +68,15 @@ bool InstallationTree::writeButtonGroups(const QByteArray &json) const
 bool InstallationTree::writeStyleSheet(const QByteArray &qss) const
 {
     return writeFile(QStringLiteral("resource/product/light/breadcrumbNav.qss"), qss);
+}
+
+bool InstallationTree::writeConfiguration(const QByteArray &buttonGroups,
+                                          const QByteArray &navigation) const
+{
+    return writeButtonGroups(buttonGroups) && writeNavigation(navigation);
+}
+
+QByteArray InstallationTree::navigationOf(const QByteArray &items)
+{
+    return "{\"items\": [" + items + "]}";
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "EnvironmentGuard.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
@@ -15,7 +17,6 @@ class InstallationTree
 {
 public:
     InstallationTree();
-    ~InstallationTree();
 
     bool isValid() const { return m_dir.isValid(); }
     QString root() const { return m_dir.path(); }
@@ -33,9 +34,13 @@ public:
     bool writeNavigation(const QByteArray &json) const;
     bool writeButtonGroups(const QByteArray &json) const;
     bool writeStyleSheet(const QByteArray &qss) const;
+    // Both configuration files at once; false when either write fails.
+    bool writeConfiguration(const QByteArray &buttonGroups, const QByteArray &navigation) const;
+
+    // A navigation file whose "items" array holds `items`, JSON values separated by commas.
+    static QByteArray navigationOf(const QByteArray &items);
 
 private:
     QTemporaryDir m_dir;
-    QByteArray m_previousModuleDir;
-    bool m_hadModuleDir = false;
+    EnvironmentGuard m_moduleDirGuard{"OVK_MODULE_DIR"};
 };

@@ -4,6 +4,7 @@
 #include "DemoWindow.h"
 #include "GraphView.h"
 #include "InstallationTree.h"
+#include "PopupWatchdog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -39,26 +40,6 @@ bool copySample(const QString &target)
     }
     return true;
 }
-
-// Closes whatever popup is still open after a while, so that a menu that does not react cannot
-// hold a test forever. It is stopped with the test function that made it: a popup of a later
-// test is never its business.
-class ScopedRescue
-{
-public:
-    ScopedRescue()
-    {
-        m_timer.setSingleShot(true);
-        QObject::connect(&m_timer, &QTimer::timeout, [] {
-            if (QWidget *popup = QApplication::activePopupWidget())
-                popup->close();
-        });
-        m_timer.start(5000);
-    }
-
-private:
-    QTimer m_timer;
-};
 
 // Gives the item or group named `name` the name `renamed` in the configuration file that holds
 // it; false when neither file names it.
@@ -325,7 +306,7 @@ void tst_DemoWindow::userPicksAnEntryFromTheOpenedMenu()
     });
     walk.start(0);
     // Should the menu not react, it must not hold the test forever.
-    const ScopedRescue rescue;
+    const PopupWatchdog watchdog;
     QTest::mouseClick(levelButton(*window, 3), Qt::LeftButton);
 
     QVERIFY(menuOpened);
@@ -469,7 +450,7 @@ void tst_DemoWindow::screenshotShowsAnOpenMenuOverTheWindow()
         popup->close();
     });
     shoot.start(0);
-    const ScopedRescue rescue;
+    const PopupWatchdog watchdog;
     QVERIFY(window->openLevelMenu(2));
 
     QVERIFY(saved);

@@ -1,4 +1,5 @@
 #include "CFileStyle.h"
+#include "EnvironmentGuard.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -10,17 +11,10 @@ class tst_CFileStyle : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup();
-
     void styleFilePath_data();
     void styleFilePath();
     void styleFilePathFromTheExecutable();
 };
-
-void tst_CFileStyle::cleanup()
-{
-    qunsetenv("OVK_MODULE_DIR");
-}
 
 void tst_CFileStyle::styleFilePath_data()
 {
@@ -71,7 +65,7 @@ void tst_CFileStyle::styleFilePath()
     QFETCH(QString, product);
     QFETCH(QString, theme);
     QFETCH(QString, path);
-    qputenv("OVK_MODULE_DIR", moduleDir.toUtf8());
+    const EnvironmentGuard moduleDirGuard("OVK_MODULE_DIR", moduleDir.toUtf8());
 
     const std::string styleFile = ovk_public::CFileStyle::getPathOfStyleFile(
             file.toStdString(), product.toStdString(), theme.toStdString());
@@ -81,7 +75,8 @@ void tst_CFileStyle::styleFilePath()
 
 void tst_CFileStyle::styleFilePathFromTheExecutable()
 {
-    qunsetenv("OVK_MODULE_DIR");
+    const EnvironmentGuard moduleDirGuard("OVK_MODULE_DIR");
+    moduleDirGuard.unset();
     QDir root(QCoreApplication::applicationDirPath());
     QVERIFY(root.cdUp());
     QVERIFY(root.cdUp());

@@ -1,4 +1,5 @@
 #include "CFileUtil.h"
+#include "EnvironmentGuard.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -18,8 +19,6 @@ public:
     { }
 
 private slots:
-    void cleanup();
-
     void moduleDirFromEnvironment_data();
     void moduleDirFromEnvironment();
     void moduleDirFromExecutable_data();
@@ -29,11 +28,6 @@ private slots:
 private:
     QString m_dirBeforeApplication;
 };
-
-void tst_CFileUtil::cleanup()
-{
-    qunsetenv("OVK_MODULE_DIR");
-}
 
 void tst_CFileUtil::moduleDirFromEnvironment_data()
 {
@@ -58,7 +52,7 @@ void tst_CFileUtil::moduleDirFromEnvironment()
 {
     QFETCH(QByteArray, variable);
     QFETCH(QString, moduleDir);
-    qputenv("OVK_MODULE_DIR", variable);
+    const EnvironmentGuard moduleDirGuard("OVK_MODULE_DIR", variable);
 
     const std::string dir = ovk_public::CFileUtil::getCurModuleDir();
 
@@ -76,10 +70,11 @@ void tst_CFileUtil::moduleDirFromExecutable_data()
 void tst_CFileUtil::moduleDirFromExecutable()
 {
     QFETCH(bool, setVariable);
+    const EnvironmentGuard moduleDirGuard("OVK_MODULE_DIR");
     if (setVariable)
-        qputenv("OVK_MODULE_DIR", QByteArray());
+        moduleDirGuard.set(QByteArray());
     else
-        qunsetenv("OVK_MODULE_DIR");
+        moduleDirGuard.unset();
 
     const QString dir = QString::fromStdString(ovk_public::CFileUtil::getCurModuleDir());
 

@@ -1,3 +1,4 @@
+#include "EnvironmentGuard.h"
 #include "HostLogger.h"
 #include "LogCapture.h"
 #include "StandardErrorCapture.h"
@@ -15,7 +16,6 @@ class tst_HostLogger : public QObject
 
 private slots:
     void initTestCase();
-    void cleanup();
 
     void rootGetsOneConsoleAppender();
     void okFollowsTheDisableSwitch_data();
@@ -34,11 +34,6 @@ void tst_HostLogger::initTestCase()
     m_rootAppendersBefore = log4cplus::Logger::getRoot().getAllAppenders();
     bool ok = false;
     ovk_public::getLogger(ok);
-}
-
-void tst_HostLogger::cleanup()
-{
-    qunsetenv("OVK_LOGGER_DISABLED");
 }
 
 void tst_HostLogger::rootGetsOneConsoleAppender()
@@ -71,8 +66,11 @@ void tst_HostLogger::okFollowsTheDisableSwitch()
     QFETCH(bool, setVariable);
     QFETCH(QByteArray, value);
     QFETCH(bool, ok);
+    const EnvironmentGuard disableSwitch("OVK_LOGGER_DISABLED");
     if (setVariable)
-        qputenv("OVK_LOGGER_DISABLED", value);
+        disableSwitch.set(value);
+    else
+        disableSwitch.unset();
 
     bool answer = false;
     log4cplus::Logger &logger = ovk_public::getLogger(answer);
@@ -87,7 +85,7 @@ void tst_HostLogger::alwaysTheSameOvkLogger()
 {
     bool ok = false;
     log4cplus::Logger &first = ovk_public::getLogger(ok);
-    qputenv("OVK_LOGGER_DISABLED", "1");
+    const EnvironmentGuard disabled("OVK_LOGGER_DISABLED", "1");
     log4cplus::Logger &second = ovk_public::getLogger(ok);
 
     QCOMPARE(&second, &first);

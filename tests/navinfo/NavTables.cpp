@@ -53,6 +53,24 @@ QStringList siblingsOf(const CNavInfoManage &model, const QStringList &path)
     return entries;
 }
 
+QByteArray positionProbe(int positions)
+{
+    QStringList items;
+    for (int position = 0; position < positions; ++position)
+        items.append(QStringLiteral(R"({"name": "N%1", "data": "n%1", "used": 1})").arg(position));
+    return QStringLiteral(R"({"items": [%1]})").arg(items.join(QLatin1Char(','))).toUtf8();
+}
+
+QStringList groupsByPosition(const CNavInfoManage &model, int positions)
+{
+    QStringList groups;
+    for (int position = 0; position < positions; ++position) {
+        const QStringList path = navPath(model, QStringLiteral("n%1").arg(position));
+        groups.append(path.size() == 2 ? path.first() : QStringLiteral("(no path)"));
+    }
+    return groups;
+}
+
 void verifyTables(const CNavInfoManage &model, const PathTable &paths, const SiblingTable &siblings)
 {
     QStringList actual;

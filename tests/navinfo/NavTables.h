@@ -23,6 +23,12 @@ QString describe(const CNavInfoManage::SiblingEntry &entry);
 QStringList navPath(const CNavInfoManage &model, const QString &key);
 QStringList siblingsOf(const CNavInfoManage &model, const QStringList &path);
 
+// A navigation file with one used item "N<i>" of graph "n<i>" at each of the first `positions`
+// top-level positions, so that each item's path shows the group of its position.
+QByteArray positionProbe(int positions);
+// The group that the path of each probe item begins with; "(no path)" for an item without one.
+QStringList groupsByPosition(const CNavInfoManage &model, int positions);
+
 // Compares every key of `paths` and every query of `siblings` against the model.
 void verifyTables(const CNavInfoManage &model, const PathTable &paths,
                   const SiblingTable &siblings);

@@ -8,25 +8,6 @@ namespace {
 
 constexpr int kPositions = 6;
 
-// One used item with a graph at every position, so that each path shows the group of its position.
-QByteArray probeNavigation()
-{
-    QStringList items;
-    for (int position = 0; position < kPositions; ++position)
-        items.append(QStringLiteral(R"({"name": "N%1", "data": "n%1", "used": 1})").arg(position));
-    return QStringLiteral(R"({"items": [%1]})").arg(items.join(QLatin1Char(','))).toUtf8();
-}
-
-QStringList groupsByPosition(const CNavInfoManage &model)
-{
-    QStringList groups;
-    for (int position = 0; position < kPositions; ++position) {
-        const QStringList path = navPath(model, QStringLiteral("n%1").arg(position));
-        groups.append(path.size() == 2 ? path.first() : QStringLiteral("(no path)"));
-    }
-    return groups;
-}
-
 } // namespace
 
 // How the button-group file assigns groups to the positions of the top-level navigation items.
@@ -79,6 +60,9 @@ void tst_NavInfoButtonGroups::claims_data()
     QTest::newRow("blank before a one claims")
             << QByteArray(R"({"g": {"used": 1, "opt": 2, "name": "G", "data": "0, 1"}})")
             << QStringList{none, "G", none, none, none, none};
+    QTest::newRow("blank then zero claims its position")
+            << QByteArray(R"({"g": {"used": 1, "opt": 2, "name": "G", "data": " 0"}})")
+            << QStringList{"G", none, none, none, none, none};
     QTest::newRow("only the exact text 0 declines")
             << QByteArray(R"({"g": {"used": 1, "opt": 2, "name": "G", "data": "0, 0,00,x,2,0 "}})")
             << QStringList{none, "G", "G", "G", "G", "G"};
@@ -98,8 +82,14 @@ void tst_NavInfoButtonGroups::claims_data()
     QTest::newRow("opt 1 with used 1 claims nothing")
             << QByteArray(R"({"g": {"used": 1, "opt": 1, "name": "G", "data": "1,1"}})")
             << QStringList{none, none, none, none, none, none};
+    QTest::newRow("opt 3 with used 1 claims nothing")
+            << QByteArray(R"({"g": {"used": 1, "opt": 3, "name": "G", "data": "1,1"}})")
+            << QStringList{none, none, none, none, none, none};
     QTest::newRow("used 0 with opt 2 claims nothing")
             << QByteArray(R"({"g": {"used": 0, "opt": 2, "name": "G", "data": "1,1"}})")
+            << QStringList{none, none, none, none, none, none};
+    QTest::newRow("used 2 with opt 2 claims nothing")
+            << QByteArray(R"({"g": {"used": 2, "opt": 2, "name": "G", "data": "1,1"}})")
             << QStringList{none, none, none, none, none, none};
     QTest::newRow("opt 2.5 claims nothing")
             << QByteArray(R"({"g": {"used": 1, "opt": 2.5, "name": "G", "data": "1,1"}})")
@@ -125,11 +115,10 @@ void tst_NavInfoButtonGroups::claims()
     QFETCH(QStringList, positions);
 
     InstallationTree tree;
-    QVERIFY(tree.writeButtonGroups(groups));
-    QVERIFY(tree.writeNavigation(probeNavigation()));
+    QVERIFY(tree.writeConfiguration(groups, positionProbe(kPositions)));
     const CNavInfoManage model;
 
-    QCOMPARE(groupsByPosition(model), positions);
+    QCOMPARE(groupsByPosition(model, kPositions), positions);
 }
 
 QTEST_GUILESS_MAIN(tst_NavInfoButtonGroups)

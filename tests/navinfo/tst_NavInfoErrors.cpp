@@ -1,4 +1,5 @@
 #include "CNavInfoManage.h"
+#include "EnvironmentGuard.h"
 #include "InstallationTree.h"
 #include "LogCapture.h"
 #include "NavTables.h"
@@ -40,34 +41,6 @@ QString expectedMessage(const QByteArray &content)
             .arg(error.error)
             .arg(error.errorString());
 }
-
-// Sets an environment variable for its lifetime and then restores its former value, or its
-// absence.
-class EnvironmentGuard
-{
-public:
-    EnvironmentGuard(const char *name, const QByteArray &value)
-        : m_name(name)
-        , m_previous(qgetenv(name))
-        , m_wasSet(qEnvironmentVariableIsSet(name))
-    {
-        qputenv(m_name, value);
-    }
-    ~EnvironmentGuard()
-    {
-        if (m_wasSet)
-            qputenv(m_name, m_previous);
-        else
-            qunsetenv(m_name);
-    }
-    EnvironmentGuard(const EnvironmentGuard &) = delete;
-    EnvironmentGuard &operator=(const EnvironmentGuard &) = delete;
-
-private:
-    const char *m_name;
-    const QByteArray m_previous;
-    const bool m_wasSet;
-};
 
 class LogLevelGuard
 {
@@ -149,8 +122,7 @@ void tst_NavInfoErrors::readerLogsInputThatDoesNotParse()
     QFETCH(QByteArray, content);
 
     InstallationTree tree;
-    QVERIFY(tree.writeButtonGroups("{}"));
-    QVERIFY(tree.writeNavigation(R"({"items": []})"));
+    QVERIFY(tree.writeConfiguration("{}", R"({"items": []})"));
     QVERIFY(tree.writeFile(QStringLiteral("data/model/probe.json"), kNavigation));
     QVERIFY(writeOrLeaveOut(tree, QStringLiteral("data/model/bad.json"), content));
     const QString badFile = tree.modelDir() + QStringLiteral("/bad.json");
@@ -291,8 +263,7 @@ void tst_NavInfoErrors::navigationWithoutItemsArray()
     QFETCH(QByteArray, navigation);
 
     InstallationTree tree;
-    QVERIFY(tree.writeButtonGroups(kGroups));
-    QVERIFY(tree.writeNavigation(navigation));
+    QVERIFY(tree.writeConfiguration(kGroups, navigation));
     const LogCapture capture;
     const CNavInfoManage model;
 
@@ -315,8 +286,7 @@ void tst_NavInfoErrors::buttonGroupsNotAnObject()
     QFETCH(QByteArray, buttonGroups);
 
     InstallationTree tree;
-    QVERIFY(tree.writeButtonGroups(buttonGroups));
-    QVERIFY(tree.writeNavigation(kNavigation));
+    QVERIFY(tree.writeConfiguration(buttonGroups, kNavigation));
     const LogCapture capture;
     const CNavInfoManage model;
 

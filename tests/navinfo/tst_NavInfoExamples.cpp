@@ -32,13 +32,6 @@ const QByteArray kNavigation = R"({
     ]
 })";
 
-// One used item with a graph at each of the first five positions shows the group of each.
-const QByteArray kFivePositions = R"({"items": [
-    {"name": "N0", "data": "n0", "used": 1}, {"name": "N1", "data": "n1", "used": 1},
-    {"name": "N2", "data": "n2", "used": 1}, {"name": "N3", "data": "n3", "used": 1},
-    {"name": "N4", "data": "n4", "used": 1}
-]})";
-
 const QStringList kToOverview{"Station", "Power", "Overview"};
 const QStringList kToNorth{"Station", "Power", "Substations", "North"};
 const QStringList kToSouth{"Station", "Power", "Substations", "South"};
@@ -69,25 +62,17 @@ void tst_NavInfoExamples::initTestCase()
 {
     m_tree = std::make_unique<InstallationTree>();
     QVERIFY(m_tree->isValid());
-    QVERIFY(m_tree->writeButtonGroups(kButtonGroups));
-    QVERIFY(m_tree->writeNavigation(kNavigation));
+    QVERIFY(m_tree->writeConfiguration(kButtonGroups, kNavigation));
     m_model = std::make_unique<CNavInfoManage>();
 }
 
 void tst_NavInfoExamples::groupTable()
 {
     InstallationTree tree;
-    QVERIFY(tree.writeButtonGroups(kButtonGroups));
-    QVERIFY(tree.writeNavigation(kFivePositions));
+    QVERIFY(tree.writeConfiguration(kButtonGroups, positionProbe(5)));
     const CNavInfoManage model;
 
-    verifyTables(model,
-                 {{"n0", {"Station", "N0"}},
-                  {"n1", {"Station", "N1"}},
-                  {"n2", {"", "N2"}},
-                  {"n3", {"Depot", "N3"}},
-                  {"n4", {"", "N4"}}},
-                 {});
+    QCOMPARE(groupsByPosition(model, 5), QStringList({"Station", "Station", "", "Depot", ""}));
 }
 
 void tst_NavInfoExamples::pathTable_data()

@@ -1,4 +1,5 @@
 #include "CNavInfoManage.h"
+#include "EnvironmentGuard.h"
 #include "InstallationTree.h"
 #include "LogCapture.h"
 #include "NavTables.h"
@@ -50,7 +51,7 @@ void tst_NavInfoLocation::findsFilesFromTheModuleDirectory()
     const QString modulePath = tree.root() + '/' + moduleDir;
     if (moduleDirExists)
         QVERIFY(QDir().mkpath(modulePath));
-    qputenv("OVK_MODULE_DIR", modulePath.toUtf8()); // the tree restores it
+    const EnvironmentGuard moduleDirGuard("OVK_MODULE_DIR", modulePath.toUtf8());
 
     const LogCapture capture;
     const CNavInfoManage model;

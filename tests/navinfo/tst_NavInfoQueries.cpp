@@ -43,8 +43,8 @@ private:
 void tst_NavInfoQueries::initTestCase()
 {
     m_tree = std::make_unique<InstallationTree>();
-    QVERIFY(m_tree->writeButtonGroups(R"({"g": {"used": 1, "opt": 2, "name": "G"}})"));
-    QVERIFY(m_tree->writeNavigation(R"({"items": [
+    QVERIFY(m_tree->writeConfiguration(R"({"g": {"used": 1, "opt": 2, "name": "G"}})",
+                                       R"({"items": [
         {"name": "A", "data": "a", "used": 1, "items": [
             {"name": "B", "data": "b", "used": 1, "opt": 1},
             {"name": "C", "data": "c", "used": 1, "opt": 2}]}]})"));

@@ -13,11 +13,6 @@ const QByteArray kGroups = R"({
     "c": {"used": 1, "opt": 2, "name": "G2", "data": "0,0,1,1"}
 })";
 
-QByteArray navigation(const QByteArray &items)
-{
-    return "{\"items\": [" + items + "]}";
-}
-
 } // namespace
 
 // How the navigation file's items become path and sibling entries.
@@ -52,8 +47,7 @@ void tst_NavInfoTree::readAndVerify()
     QFETCH(SiblingTable, siblings);
 
     InstallationTree tree;
-    QVERIFY(tree.writeButtonGroups(groups));
-    QVERIFY(tree.writeNavigation(navigation(items)));
+    QVERIFY(tree.writeConfiguration(groups, InstallationTree::navigationOf(items)));
     const CNavInfoManage model;
 
     verifyTables(model, paths, siblings);
@@ -74,6 +68,9 @@ void tst_NavInfoTree::itemRules_data()
             << PathTable{{"a", {}}, {"A:a", {}}} << SiblingTable{{{"G0", "A"}, {}}};
     QTest::newRow("used 1.5 is not used")
             << kGroups << QByteArray(R"({"name": "A", "data": "a", "used": 1.5})")
+            << PathTable{{"a", {}}, {"A:a", {}}} << SiblingTable{{{"G0", "A"}, {}}};
+    QTest::newRow("used 2 is not used")
+            << kGroups << QByteArray(R"({"name": "A", "data": "a", "used": 2})")
             << PathTable{{"a", {}}, {"A:a", {}}} << SiblingTable{{{"G0", "A"}, {}}};
     QTest::newRow("used 1.0 is used")
             << kGroups << QByteArray(R"({"name": "A", "data": "a", "used": 1.0})")

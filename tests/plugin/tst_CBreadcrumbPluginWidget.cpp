@@ -115,8 +115,7 @@ void tst_CBreadcrumbPluginWidget::init()
 {
     m_tree = std::make_unique<InstallationTree>();
     QVERIFY(m_tree->isValid());
-    QVERIFY(m_tree->writeNavigation("{}"));
-    QVERIFY(m_tree->writeButtonGroups("{}"));
+    QVERIFY(m_tree->writeConfiguration("{}", "{}"));
     QVERIFY(m_tree->writeStyleSheet("QToolButton { color: black; }"));
 }
 
@@ -252,8 +251,7 @@ void tst_CBreadcrumbPluginWidget::createFlagReachesTheBar()
 void tst_CBreadcrumbPluginWidget::eachCallMakesABarWithItsOwnModel()
 {
     // Files that do not parse are reported on every reading, which makes each reading visible.
-    QVERIFY(m_tree->writeNavigation("not json"));
-    QVERIFY(m_tree->writeButtonGroups("not json"));
+    QVERIFY(m_tree->writeConfiguration("not json", "not json"));
     const ObjectCensus census;
     QVERIFY(census.isActive());
     const LogCapture log;

@@ -87,7 +87,6 @@ void tst_PluginEntryPoints::instanceIsKeptWhileItLives()
     QCOMPARE(first->metaObject()->className(), "CBreadcrumbPluginWidget");
     QVERIFY(!first->parent());
     QCOMPARE(instance(), first);
-    QCOMPARE(instance(), first);
 }
 
 void tst_PluginEntryPoints::deletedInstanceIsReplaced()

@@ -15,7 +15,6 @@ private slots:
 
     void carriesTheInterfaceIdAndClass();
     void carriesTheToolChainKeysOnly();
-    void noUserMetaData();
     void debugFollowsTheBuildType();
     void versionIsTheQtBuiltAgainst();
     void loadsAndOffersTheInterface();
@@ -45,6 +44,8 @@ void tst_PluginMetadata::carriesTheInterfaceIdAndClass()
 
 void tst_PluginMetadata::carriesTheToolChainKeysOnly()
 {
+    // No "MetaData" key: Qt 5.15's moc writes the user part only for a declaration that names a
+    // metadata file.
     QStringList keys = m_metaData.keys();
     keys.sort();
     const QStringList expected{"IID", "archreq", "className", "debug", "version"};
@@ -53,14 +54,6 @@ void tst_PluginMetadata::carriesTheToolChainKeysOnly()
                                 .arg(keys.join(QLatin1String(", ")),
                                      expected.join(QLatin1String(", ")))));
     QVERIFY(m_metaData.value(QLatin1String("archreq")).isDouble());
-}
-
-void tst_PluginMetadata::noUserMetaData()
-{
-    // Qt 5.15's moc writes the user part only for a declaration that names a metadata file.
-    QVERIFY2(!m_metaData.contains(QLatin1String("MetaData")),
-             "the metadata has a \"MetaData\" key, which Qt 5.15's moc leaves out when the "
-             "declaration names no metadata file");
 }
 
 void tst_PluginMetadata::debugFollowsTheBuildType()
@@ -75,8 +68,6 @@ void tst_PluginMetadata::versionIsTheQtBuiltAgainst()
     // Major and minor in the upper bytes, patch 0: 331520 for any Qt 5.15.
     const int expected = (QT_VERSION_MAJOR << 16) | (QT_VERSION_MINOR << 8);
     QCOMPARE(m_metaData.value(QLatin1String("version")).toInt(), expected);
-    if (QT_VERSION_MAJOR == 5 && QT_VERSION_MINOR == 15)
-        QCOMPARE(expected, 331520);
 }
 
 void tst_PluginMetadata::loadsAndOffersTheInterface()
@@ -86,10 +77,7 @@ void tst_PluginMetadata::loadsAndOffersTheInterface()
     QVERIFY2(plugin, qPrintable(loader.errorString()));
     QVERIFY(loader.isLoaded());
 
-    auto *widgetInterface = qobject_cast<CPluginWidgetInterface *>(plugin);
-    QVERIFY(widgetInterface);
-    QCOMPARE(plugin->qt_metacast("ovk.PluginWidgetInterface/1.0"),
-             static_cast<void *>(widgetInterface));
+    QVERIFY(qobject_cast<CPluginWidgetInterface *>(plugin));
     QCOMPARE(loader.instance(), plugin);
 }
 

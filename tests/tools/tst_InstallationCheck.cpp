@@ -1,3 +1,4 @@
+#include "EnvironmentGuard.h"
 #include "InstallationCheck.h"
 #include "InstallationTree.h"
 #include "ReportPrinter.h"
@@ -22,10 +23,8 @@ QByteArray plantGroup(int positions)
     return R"({"a": {"used": 1, "opt": 2, "name": "Plant", "data": ")" + claims.join(',') + "\"}}";
 }
 
-QByteArray navigation(const QByteArray &items)
-{
-    return "{\"items\": [" + items + "]}";
-}
+// One top-level item, "A", whose graph is a.svg.
+const QByteArray kSingleItem = R"({"name": "A", "data": "a.svg", "used": 1})";
 
 const QString kNoNode = "ERROR   data/model/NavigationWidget.json: the bar lists no node: it "
                         "shows no path for any graph";
@@ -61,7 +60,6 @@ class tst_InstallationCheck : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void findings_data();
     void findings();
     void unreadableFile_data();
@@ -71,13 +69,10 @@ private slots:
 
 private:
     static void writeGraphs(const InstallationTree &tree, const QStringList &graphs);
-};
 
-void tst_InstallationCheck::initTestCase()
-{
     // The checks report unparsable files themselves; the model's log line would only add noise.
-    qputenv("OVK_LOGGER_DISABLED", "1");
-}
+    const EnvironmentGuard m_loggerDisabled{"OVK_LOGGER_DISABLED", "1"};
+};
 
 void tst_InstallationCheck::writeGraphs(const InstallationTree &tree, const QStringList &graphs)
 {
@@ -108,6 +103,11 @@ void tst_InstallationCheck::findings_data()
             << QStringList{"a.svg"}
             << QStringList{navigationWarning(
                        R"(items[0] "Old": "used" is 0, not 1: ignored with the 3 items below it)")};
+    QTest::newRow("item with used 2")
+            << plantGroup(2) << QByteArray(R"({"name": "A", "data": "a.svg", "used": 2},
+                                        {"name": "B", "data": "b.svg", "used": 1})")
+            << QStringList{"b.svg"}
+            << QStringList{navigationWarning(R"(items[0] "A": "used" is 2, not 1: ignored)")};
     QTest::newRow("used given as a string")
             << plantGroup(2) << QByteArray(R"({"name": "A", "data": "a.svg", "used": "1"},
                                         {"name": "B", "data": "b.svg", "used": 1})")
@@ -221,13 +221,24 @@ void tst_InstallationCheck::findings_data()
                    "d": {"used": "1", "name": "Odd"},
                    "e": [1],
                    "f": {"used": 1, "opt": 2, "name": "None", "data": "0,0"}})")
-            << QByteArray(R"({"name": "A", "data": "a.svg", "used": 1})") << QStringList{"a.svg"}
+            << kSingleItem << QStringList{"a.svg"}
             << QStringList{groupWarning(R"(b: counts for nothing: "used" is 0, not 1)"),
                            groupWarning(R"(c: counts for nothing: "opt" is 1, not 2)"),
                            groupWarning(R"(d: counts for nothing: "used" is the string "1", )"
                                         R"(not the number 1; has no "opt")"),
                            groupWarning("e: is an array, not an object: counts for nothing"),
                            groupWarning(R"(f: claims no position: every element of "data" is 0)")};
+    QTest::newRow("groups with used 2 or opt 3 count for nothing")
+            << QByteArray(R"({
+                   "a": {"used": 1, "opt": 2, "name": "Plant", "data": "1"},
+                   "b": {"used": 2, "opt": 2, "name": "Two", "data": "1"},
+                   "c": {"used": 1, "opt": 3, "name": "Three", "data": "1"}})")
+            << kSingleItem << QStringList{"a.svg"}
+            << QStringList{groupWarning(R"(b: counts for nothing: "used" is 2, not 1)"),
+                           groupWarning(R"(c: counts for nothing: "opt" is 3, not 2)")};
+    QTest::newRow("claim element of a blank and a zero claims its position")
+            << QByteArray(R"({"a": {"used": 1, "opt": 2, "name": "Plant", "data": " 0"}})")
+            << kSingleItem << QStringList{"a.svg"} << QStringList();
     QTest::newRow("claims beyond the last top-level item")
             << QByteArray(R"({"a": {"used": 1, "opt": 2, "name": "Plant", "data": "1,0,,1"},
                               "b": {"used": 1, "opt": 2, "name": 7, "data": "0,1"}})")
@@ -252,8 +263,7 @@ void tst_InstallationCheck::findings()
     QFETCH(QStringList, expected);
 
     InstallationTree tree;
-    QVERIFY(tree.writeButtonGroups(groups));
-    QVERIFY(tree.writeNavigation(navigation(items)));
+    QVERIFY(tree.writeConfiguration(groups, InstallationTree::navigationOf(items)));
     writeGraphs(tree, graphs);
 
     const CheckReport report = InstallationCheck(tree.root()).run();
@@ -299,8 +309,7 @@ void tst_InstallationCheck::unreadableFile()
     QFETCH(QString, expected);
 
     InstallationTree tree;
-    QVERIFY(tree.writeButtonGroups(kGroups));
-    QVERIFY(tree.writeNavigation(navigation(R"({"name": "A", "data": "a.svg", "used": 1})")));
+    QVERIFY(tree.writeConfiguration(kGroups, InstallationTree::navigationOf(kSingleItem)));
     writeGraphs(tree, {"a.svg"});
     QVERIFY(QFile::remove(tree.root() + '/' + file));
     if (!content.isNull())
@@ -315,8 +324,7 @@ void tst_InstallationCheck::unreadableFile()
 void tst_InstallationCheck::summaryAndPaths()
 {
     InstallationTree tree;
-    QVERIFY(tree.writeButtonGroups(kGroups));
-    QVERIFY(tree.writeNavigation(navigation(R"(
+    QVERIFY(tree.writeConfiguration(kGroups, InstallationTree::navigationOf(R"(
         {"name": "Overview", "data": "overview.svg", "used": 1},
         {"name": "Tanks", "used": 1, "items": [
             {"name": "Row", "used": 1, "items": [
@@ -354,10 +362,9 @@ void tst_InstallationCheck::summaryAndPaths()
 void tst_InstallationCheck::installationOutOfReach()
 {
     InstallationTree tree;
-    QVERIFY(tree.writeButtonGroups(kGroups));
-    QVERIFY(tree.writeNavigation(navigation(R"({"name": "A", "data": "a.svg", "used": 1})")));
+    QVERIFY(tree.writeConfiguration(kGroups, InstallationTree::navigationOf(kSingleItem)));
     const QString moduleDir = tree.root() + "/nowhere/bin";
-    qputenv("OVK_MODULE_DIR", moduleDir.toUtf8());
+    const EnvironmentGuard moduleDirGuard("OVK_MODULE_DIR", moduleDir.toUtf8());
 
     const CheckReport report = InstallationCheck(tree.root()).run();
 

@@ -4,6 +4,7 @@
 #include "NavigationFixture.h"
 #include "NodeReport.h"
 #include "PluginBar.h"
+#include "PopupWatchdog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -103,14 +104,7 @@ bool chooseEntry(const BarProbe &probe, int level, int index, Way way, QString *
         choose.start(0);
     });
     // Should the popup never be driven, close it rather than wait in its loop for ever.
-    QTimer rescue;
-    rescue.setSingleShot(true);
-    QObject::connect(&rescue, &QTimer::timeout, [] {
-        if (QWidget *popup = QApplication::activePopupWidget())
-            popup->close();
-    });
-    rescue.start(10000);
-
+    const PopupWatchdog watchdog;
     QTest::mouseClick(probe.button(level), Qt::LeftButton);
     QObject::disconnect(*shown);
     if (!chosen && problem->isEmpty())

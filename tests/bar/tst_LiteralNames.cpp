@@ -3,6 +3,7 @@
 #include "CToolButton.h"
 #include "NavigationFixture.h"
 #include "NodeReport.h"
+#include "PopupWatchdog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -164,10 +165,7 @@ void tst_LiteralNames::letterAfterAmpersandChoosesNothing()
         menuStayedOpen = QApplication::activePopupWidget() == menu;
         QTest::keyClick(menu, Qt::Key_Escape);
     });
-    QTimer rescue;
-    rescue.setSingleShot(true);
-    connect(&rescue, &QTimer::timeout, menu, &QMenu::close);
-    rescue.start(10000);
+    const PopupWatchdog watchdog;
     QTest::mouseClick(probe.button(2), Qt::LeftButton);
 
     QVERIFY(menuWasOpen);

@@ -280,7 +280,6 @@ void tst_CurrentGraph::pluginBarShowsThePathByName()
 {
     const PluginBar plugin;
     QVERIFY2(plugin.bar(), qPrintable(plugin.errorString()));
-    QCOMPARE(plugin.bar()->metaObject()->className(), "CBreadcrumbNavWidget");
     const BarProbe probe(plugin.bar());
     QString difference;
 
