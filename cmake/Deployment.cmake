@@ -1,8 +1,9 @@
 # What `cmake --install` and CPack deliver, in three components:
 #   runtime      the plug-in and breadcrumb-check, in the module directory
 #   development  the host interface header, the CMake package and the pkg-config file
-#   sample       the demo host, the sample installation (configuration, pictures, style sheet)
-#                and the two stand-in host libraries; installed only when asked for by name
+#   sample       a complete installation to try the bar on: the demo host, the sample
+#                configuration, pictures and style sheet and the two stand-in host libraries,
+#                with the plug-in and breadcrumb-check; installed only when asked for by name
 # A plain install (and the package) holds runtime and development only: they belong in a host's
 # tree and never replace a file of the host's own.
 
@@ -40,14 +41,17 @@ install(FILES "${PROJECT_BINARY_DIR}/package/BreadcrumbNavConfig.cmake"
 # The pkg-config file finds the installation from its own place, so that it holds wherever the
 # tree is installed or unpacked.
 file(RELATIVE_PATH BREADCRUMB_PKGCONFIG_TO_PREFIX "/${BREADCRUMB_INSTALL_PKGCONFIGDIR}" "/")
+string(REGEX REPLACE "/$" "" BREADCRUMB_PKGCONFIG_TO_PREFIX "${BREADCRUMB_PKGCONFIG_TO_PREFIX}")
 configure_file("${CMAKE_CURRENT_LIST_DIR}/breadcrumbnav.pc.in"
                "${PROJECT_BINARY_DIR}/package/breadcrumbnav.pc" @ONLY)
 install(FILES "${PROJECT_BINARY_DIR}/package/breadcrumbnav.pc"
         DESTINATION "${BREADCRUMB_INSTALL_PKGCONFIGDIR}" COMPONENT development)
 
 # sample
-install(TARGETS pub_utility_api pub_logger_api
+install(TARGETS breadcrumbnav pub_utility_api pub_logger_api
         LIBRARY DESTINATION "${BREADCRUMB_MODULE_SUBDIR}" COMPONENT sample EXCLUDE_FROM_ALL)
+install(TARGETS breadcrumb-check
+        RUNTIME DESTINATION "${BREADCRUMB_MODULE_SUBDIR}" COMPONENT sample EXCLUDE_FROM_ALL)
 if(TARGET breadcrumb-demo)
     install(TARGETS breadcrumb-demo
             RUNTIME DESTINATION "${BREADCRUMB_MODULE_SUBDIR}" COMPONENT sample EXCLUDE_FROM_ALL)

@@ -30,6 +30,9 @@ endfunction()
 
 # expect_path(<what> <path> <expected>): <path>, with its ".." resolved, is <expected>.
 function(expect_path what path expected)
+    if(path MATCHES "//")
+        message(FATAL_ERROR "pkg-config gives ${path} as ${what}, with an empty folder name")
+    endif()
     get_filename_component(path "${path}" ABSOLUTE)
     if(NOT path STREQUAL expected)
         message(FATAL_ERROR "pkg-config gives ${path} as ${what}, not ${expected}")

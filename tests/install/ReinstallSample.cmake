@@ -12,7 +12,11 @@ include("${CMAKE_CURRENT_LIST_DIR}/InstallCommon.cmake")
 fresh_work_dir()
 set(root "${WORK_DIR}/installation")
 tree_files(sample_files "${SAMPLE_DIR}")
-set(our_binaries ${MODULE_SUBDIR}/libpub_logger_api.so ${MODULE_SUBDIR}/libpub_utility_api.so)
+set(our_binaries
+    ${MODULE_SUBDIR}/breadcrumb-check
+    ${MODULE_SUBDIR}/libbreadcrumbnav.so
+    ${MODULE_SUBDIR}/libpub_logger_api.so
+    ${MODULE_SUBDIR}/libpub_utility_api.so)
 if(WITH_DEMO)
     list(APPEND our_binaries ${MODULE_SUBDIR}/breadcrumb-demo)
 endif()
