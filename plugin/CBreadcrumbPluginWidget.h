@@ -5,10 +5,10 @@
 #include <QObject>
 
 // The plug-in object: a stateless factory that makes a new breadcrumb bar on every request.
+// Its plug-in metadata and the two entry points are declared in CBreadcrumbPluginWidget.cpp.
 class CBreadcrumbPluginWidget : public QObject, public CPluginWidgetInterface
 {
     Q_OBJECT
-    Q_PLUGIN_METADATA(IID "ovk.PluginWidgetInterface/1.0")
     Q_INTERFACES(CPluginWidgetInterface)
 
 public:

@@ -5,7 +5,7 @@
 BREADCRUMB_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 BREADCRUMB_PACKAGES=(cmake ninja-build g++ qtbase5-dev qtbase5-dev-tools liblog4cplus-dev
-                     libqt5svg5-dev qttools5-dev-tools fonts-dejavu-core)
+                     libqt5svg5-dev qttools5-dev-tools fonts-dejavu-core pkg-config)
 
 # Installs the missing packages when run as root; otherwise says what to install and fails.
 ensure_packages()

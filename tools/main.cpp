@@ -39,10 +39,11 @@ QString moduleDirRoot()
                            + QStringLiteral("/../.."));
 }
 
-// A bar only climbs two levels from its module directory, so that directory need not exist.
+// The module directory of the installation in root, where this build installs it. A bar only
+// climbs two levels from it, so its last folder need not exist, but the one above it must.
 void pointModelAt(const QString &root)
 {
-    qputenv("OVK_MODULE_DIR", (root + QStringLiteral("/bin/platform")).toUtf8());
+    qputenv("OVK_MODULE_DIR", (root + QStringLiteral("/" BREADCRUMB_MODULE_SUBDIR)).toUtf8());
 }
 
 // The report names every file that does not parse; the model's own log line would repeat it,

@@ -14,7 +14,8 @@ private slots:
     void initTestCase();
 
     void carriesTheInterfaceIdAndClass();
-    void carriesTheToolChainKeysOnly();
+    void carriesTheListedKeysOnly();
+    void userMetaDataIsEmpty();
     void debugFollowsTheBuildType();
     void versionIsTheQtBuiltAgainst();
     void loadsAndOffersTheInterface();
@@ -42,18 +43,25 @@ void tst_PluginMetadata::carriesTheInterfaceIdAndClass()
              QStringLiteral("CBreadcrumbPluginWidget"));
 }
 
-void tst_PluginMetadata::carriesTheToolChainKeysOnly()
+void tst_PluginMetadata::carriesTheListedKeysOnly()
 {
-    // No "MetaData" key: Qt 5.15's moc writes the user part only for a declaration that names a
-    // metadata file.
     QStringList keys = m_metaData.keys();
     keys.sort();
-    const QStringList expected{"IID", "archreq", "className", "debug", "version"};
+    // "archreq" is what Qt 5.15's loader adds from the block's header.
+    const QStringList expected{"IID", "MetaData", "archreq", "className", "debug", "version"};
     QVERIFY2(keys == expected,
-             qPrintable(QStringLiteral("the metadata has the keys [%1], Qt 5.15's moc writes [%2]")
+             qPrintable(QStringLiteral("the metadata has the keys [%1], not [%2]")
                                 .arg(keys.join(QLatin1String(", ")),
                                      expected.join(QLatin1String(", ")))));
     QVERIFY(m_metaData.value(QLatin1String("archreq")).isDouble());
+}
+
+void tst_PluginMetadata::userMetaDataIsEmpty()
+{
+    // Qt's qtplugininfo refuses a plug-in whose "MetaData" is missing or not an object.
+    const QJsonValue userData = m_metaData.value(QLatin1String("MetaData"));
+    QVERIFY(userData.isObject());
+    QVERIFY(userData.toObject().isEmpty());
 }
 
 void tst_PluginMetadata::debugFollowsTheBuildType()

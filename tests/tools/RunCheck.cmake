@@ -1,9 +1,10 @@
 # Runs breadcrumb-check as an integrator would and checks what it printed and how it ended.
-#   cmake -DCHECK=<tool> -DEXIT=<code> -DWORK_DIR=<scratch folder> [-DFIXTURE=<folder>]
-#         [-DROOT=<folder>] [-DARGS=<arguments>] [-DEXPECTED=<file>] [-DSAYS=<regex>]
+#   cmake -DCHECK=<tool> -DEXIT=<code> -DWORK_DIR=<scratch folder> -DMODULE_SUBDIR=<folders>
+#         [-DFIXTURE=<folder>] [-DROOT=<folder>] [-DARGS=<arguments>] [-DEXPECTED=<file>]
+#         [-DSAYS=<regex>]
 #         -P RunCheck.cmake
-# FIXTURE: a folder holding data/, copied to WORK_DIR/installation next to an empty
-#          bin/linux-x86_64 and checked there with --root.
+# FIXTURE: a folder holding data/, copied to WORK_DIR/installation next to an empty module
+#          directory MODULE_SUBDIR and checked there with --root.
 # EXPECTED: the whole standard output, with the installation's root (ROOT, or the fixture's
 #           copy) written as <root>.
 # SAYS: a regex that standard error must match; without it, standard error must be empty.
@@ -14,7 +15,7 @@ set(args ${ARGS})
 if(DEFINED FIXTURE)
     set(ROOT "${WORK_DIR}/installation")
     file(REMOVE_RECURSE "${ROOT}")
-    file(MAKE_DIRECTORY "${ROOT}/bin/linux-x86_64")
+    file(MAKE_DIRECTORY "${ROOT}/${MODULE_SUBDIR}")
     file(COPY "${FIXTURE}/data" DESTINATION "${ROOT}")
     list(APPEND args --root "${ROOT}")
 endif()

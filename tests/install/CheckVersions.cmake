@@ -1,0 +1,21 @@
+# Configures the project in VERSIONS_SOURCE against the installed package; it fails when a request
+# by version is answered against the promise (same major version, no newer minor one).
+#   cmake -DBUILD_DIR=<build tree> -DMODULE_SUBDIR=<module directory> -DWORK_DIR=<scratch>
+#         -DVERSIONS_SOURCE=<folder> -DVERSION=<project version> -DGENERATOR=<generator>
+#         -DMAKE_PROGRAM=<build tool> -P CheckVersions.cmake
+
+cmake_minimum_required(VERSION 3.16)
+include("${CMAKE_CURRENT_LIST_DIR}/InstallCommon.cmake")
+
+fresh_work_dir()
+set(root "${WORK_DIR}/installation")
+install_build_tree("${root}")
+
+execute_process(
+    COMMAND "${CMAKE_COMMAND}" -S "${VERSIONS_SOURCE}" -B "${WORK_DIR}/build" -G "${GENERATOR}"
+            "-DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM}" "-DCMAKE_PREFIX_PATH=${root}"
+            "-DVERSION=${VERSION}"
+    RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "${output}${errors}")
+endif()

@@ -1,0 +1,60 @@
+# Shared by the install tests: a fresh scratch folder, the build tree installed into a prefix,
+# and the files of an installed tree.
+
+# fresh_work_dir(): WORK_DIR, emptied.
+function(fresh_work_dir)
+    file(REMOVE_RECURSE "${WORK_DIR}")
+    file(MAKE_DIRECTORY "${WORK_DIR}")
+endfunction()
+
+# install_build_tree(<prefix> [<component>]): `cmake --install` of BUILD_DIR into <prefix>, the
+# default components or only <component>. What it printed is left in install_output.
+function(install_build_tree prefix)
+    set(component_args)
+    if(ARGC GREATER 1)
+        set(component_args --component "${ARGV1}")
+    endif()
+    execute_process(
+        COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${prefix}" ${component_args}
+        RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+    if(NOT result EQUAL 0)
+        message(FATAL_ERROR "cmake --install ${component_args} failed:\n${output}${errors}")
+    endif()
+    set(install_output "${output}" PARENT_SCOPE)
+endfunction()
+
+# tree_files(<variable> <root>): the paths of the files below <root>, relative to it, sorted.
+function(tree_files variable root)
+    file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE "${root}" "${root}/*")
+    list(SORT files)
+    set(${variable} "${files}" PARENT_SCOPE)
+endfunction()
+
+# expected_files(<variable> <file>): the lines of <file>, with <module> standing for
+# MODULE_SUBDIR, sorted.
+function(expected_files variable file)
+    file(STRINGS "${file}" lines)
+    list(TRANSFORM lines REPLACE "^<module>/" "${MODULE_SUBDIR}/")
+    list(SORT lines)
+    set(${variable} "${lines}" PARENT_SCOPE)
+endfunction()
+
+# compare_file_lists(<what> <actual> <expected>): fails, listing both, unless they are equal.
+function(compare_file_lists what actual expected)
+    if(NOT actual STREQUAL expected)
+        string(REPLACE ";" "\n  " actual "${actual}")
+        string(REPLACE ";" "\n  " expected "${expected}")
+        message(FATAL_ERROR "${what}:\n  ${actual}\nexpected:\n  ${expected}")
+    endif()
+endfunction()
+
+# same_file(<result variable> <a> <b>): whether both files exist with the same contents.
+function(same_file variable a b)
+    execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files "${a}" "${b}"
+                    RESULT_VARIABLE result OUTPUT_QUIET ERROR_QUIET)
+    if(result EQUAL 0)
+        set(${variable} TRUE PARENT_SCOPE)
+    else()
+        set(${variable} FALSE PARENT_SCOPE)
+    endif()
+endfunction()
