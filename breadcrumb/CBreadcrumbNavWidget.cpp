@@ -80,9 +80,9 @@ void CBreadcrumbNavWidget::setCurrentGraph(const QString &data, const QString &n
             = CNavInfoManage::installationDir(QStringLiteral("pic")).relativeFilePath(data);
     QList<QString> path;
     if (!name.isEmpty())
-        m_navInfoManage->getNavPath(name + QLatin1Char(':') + graphKey, path);
+        m_navInfoManage->getNavPath(CNavInfoManage::nameKey(name, graphKey), path);
     if (path.isEmpty())
-        m_navInfoManage->getNavPath(graphKey, path);
+        m_navInfoManage->getNavPath(CNavInfoManage::dataKey(graphKey), path);
 
     showLevels(path);
     rebuildMenus(path);

@@ -74,16 +74,31 @@ NavNode nodeOf(const QJsonObject &item)
     return node;
 }
 
-QString nameKey(const NavNode &node)
+// A backslash before every backslash and every `separator`, so that texts joined with
+// `separator` can be told apart again.
+QString escaped(const QString &text, QChar separator)
 {
-    return node.name + QLatin1Char(':') + node.data;
+    const QChar escape = QLatin1Char('\\');
+    if (!text.contains(escape) && !text.contains(separator))
+        return text;
+    QString result;
+    result.reserve(text.size() + 4);
+    for (const QChar c : text) {
+        if (c == escape || c == separator)
+            result += escape;
+        result += c;
+    }
+    return result;
 }
 
 // Nodes share a sibling list when their paths have the same length and the same earlier names.
 NavLevelKey siblingKey(const QList<QString> &path)
 {
-    const QStringList parentNames = path.mid(0, path.size() - 1);
-    return NavLevelKey{static_cast<int>(path.size()), parentNames.join(QLatin1Char('/'))};
+    const QChar separator = QLatin1Char('/');
+    QStringList parentNames;
+    for (int i = 0; i + 1 < path.size(); ++i)
+        parentNames.append(escaped(path.at(i), separator));
+    return NavLevelKey{static_cast<int>(path.size()), parentNames.join(separator)};
 }
 
 } // namespace
@@ -110,6 +125,16 @@ QDir CNavInfoManage::installationDir(const QString &subdirectory)
     dir.cd(QStringLiteral("data"));
     dir.cd(subdirectory);
     return dir;
+}
+
+QString CNavInfoManage::nameKey(const QString &name, const QString &data)
+{
+    return escaped(name, QLatin1Char(':')) + QLatin1Char(':') + dataKey(data);
+}
+
+QString CNavInfoManage::dataKey(const QString &data)
+{
+    return escaped(data, QLatin1Char(':'));
 }
 
 void CNavInfoManage::readBtnJson(const QString &filePath)
@@ -202,8 +227,8 @@ void CNavInfoManage::readTopItem(const QJsonObject &item1, const QString &group)
 
 void CNavInfoManage::registerNode(const NavNode &node, const QList<QString> &path)
 {
-    storeFirstPath(nameKey(node), path);
-    storeFirstPath(node.data, path);
+    storeFirstPath(nameKey(node.name, node.data), path);
+    storeFirstPath(dataKey(node.data), path);
     m_navLevelMap[siblingKey(path)].append(SiblingEntry(node.data, node));
 }
 
@@ -215,7 +240,7 @@ void CNavInfoManage::adoptData(NavNode &folder, const QList<QString> &folderPath
     folder.data = descendant.data;
     folder.opt = descendant.opt;
     folder.url = descendant.url;
-    storeFirstPath(nameKey(folder), descendantPath);
+    storeFirstPath(nameKey(folder.name, folder.data), descendantPath);
     m_navLevelMap[siblingKey(folderPath)].append(SiblingEntry(folder.data, folder));
 }
 

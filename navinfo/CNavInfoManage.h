@@ -29,6 +29,14 @@ public:
     // yields files that do not open.
     static QDir installationDir(const QString &subdirectory);
 
+    // The two keys of the path table for a node with `name` and `data`; the bar forms them from
+    // the graph it is given. Names and data are free texts ("Pumps 1/2", "a:b"), so a backslash
+    // goes before every backslash and ":" in them: two nodes then share a key only when their
+    // texts are equal, and a name key, with its one bare ":", never equals a data key, which has
+    // none. Texts without either character stand as they are: "North:power/north", "power/north".
+    static QString nameKey(const QString &name, const QString &data);
+    static QString dataKey(const QString &data);
+
     // Fill the group table, and then the path and sibling tables; the constructor calls both.
     void readBtnJson(const QString &filePath);
     void readNavJson(const QString &filePath);
