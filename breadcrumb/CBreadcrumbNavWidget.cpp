@@ -3,9 +3,9 @@
 #include "CFileStyle.h"
 #include "CNavInfoManage.h"
 #include "CToolButton.h"
+#include "RegularFile.h"
 
 #include <QAction>
-#include <QFile>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QPushButton>
@@ -188,10 +188,7 @@ void CBreadcrumbNavWidget::loadStyleSheet()
 {
     const QString path = QString::fromStdString(
             ovk_public::CFileStyle::getPathOfStyleFile("breadcrumbNav.qss", "product", "light"));
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    if (!file.isOpen())
-        return;
-    setStyleSheet(styleSheetText(file.readAll()));
-    file.close();
+    // A style sheet that does not open, or is no regular file, leaves the bar unstyled.
+    if (const std::optional<QByteArray> bytes = readRegularFile(path))
+        setStyleSheet(styleSheetText(*bytes));
 }

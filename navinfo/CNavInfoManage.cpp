@@ -2,11 +2,11 @@
 
 #include "CFileUtil.h"
 #include "HostLogger.h"
+#include "RegularFile.h"
 
 #include <log4cplus/loggingmacros.h>
 
 #include <QDir>
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -16,15 +16,11 @@
 
 namespace {
 
-// A file that does not open reads as empty input, which then fails to parse and is logged.
+// A file that does not open, or is no regular file, reads as empty input, which then fails to
+// parse and is logged.
 QByteArray readWholeFile(const QString &filePath)
 {
-    QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    const QByteArray bytes = file.readAll();
-    file.close();
-    return bytes;
+    return readRegularFile(filePath).value_or(QByteArray());
 }
 
 // The caller passes its own source location, so that the host's log names the reader.
