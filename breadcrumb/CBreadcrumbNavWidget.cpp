@@ -10,10 +10,13 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSpacerItem>
+#include <QTextCodec>
 
 namespace {
 
 constexpr int LevelCount = 4;
+// The IANA number of UTF-8, by which Qt finds its codec.
+constexpr int UtfEightMib = 106;
 
 QString levelButtonName(int level)
 {
@@ -50,11 +53,19 @@ QString literalText(const QString &text)
     return name.replace(QLatin1String("&&"), QLatin1String("&"));
 }
 
-// The style file is taken byte for byte as Latin-1, and a zero byte ends it.
+// The style file ends at its first zero byte. Valid UTF-8, plain ASCII included, is taken as
+// UTF-8 (a leading byte-order mark goes, as with any UTF-8 decoding in Qt); anything else byte
+// for byte as Latin-1, so that no style file is refused.
 QString styleSheetText(const QByteArray &bytes)
 {
     const int end = bytes.indexOf('\0');
-    return QString::fromLatin1(end < 0 ? bytes : bytes.left(end));
+    const QByteArray text = end < 0 ? bytes : bytes.left(end);
+    QTextCodec::ConverterState state;
+    const QString utf8 = QTextCodec::codecForMib(UtfEightMib)
+                                 ->toUnicode(text.constData(), text.size(), &state);
+    if (state.invalidChars == 0 && state.remainingChars == 0)
+        return utf8;
+    return QString::fromLatin1(text);
 }
 
 } // namespace
