@@ -6,6 +6,8 @@
 #include "RegularFile.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QPushButton>
@@ -68,6 +70,17 @@ QString styleSheetText(const QByteArray &bytes)
     return QString::fromLatin1(text);
 }
 
+// The graph's path relative to the picture directory with every link in both resolved; empty
+// when either does not exist.
+QString canonicalGraphKey(const QDir &picDir, const QString &graph)
+{
+    const QString canonicalGraph = QFileInfo(graph).canonicalFilePath();
+    const QString canonicalPicDir = picDir.canonicalPath();
+    if (canonicalGraph.isEmpty() || canonicalPicDir.isEmpty())
+        return QString();
+    return QDir(canonicalPicDir).relativeFilePath(canonicalGraph);
+}
+
 } // namespace
 
 CBreadcrumbNavWidget::CBreadcrumbNavWidget(bool createFlag, QWidget *parent)
@@ -87,13 +100,16 @@ CBreadcrumbNavWidget::~CBreadcrumbNavWidget()
 void CBreadcrumbNavWidget::setCurrentGraph(const QString &data, const QString &name)
 {
     // The picture directory is worked out anew on every call, as the module directory may change.
-    const QString graphKey
-            = CNavInfoManage::installationDir(QStringLiteral("pic")).relativeFilePath(data);
-    QList<QString> path;
-    if (!name.isEmpty())
-        m_navInfoManage->getNavPath(CNavInfoManage::nameKey(name, graphKey), path);
-    if (path.isEmpty())
-        m_navInfoManage->getNavPath(CNavInfoManage::dataKey(graphKey), path);
+    const QDir picDir = CNavInfoManage::installationDir(QStringLiteral("pic"));
+    const QString graphKey = picDir.relativeFilePath(data);
+    QList<QString> path = findPath(graphKey, name);
+    // The module directory comes resolved, but a host may build its graph paths from a link to
+    // the installation: then only the canonical forms of both lead from one to the other.
+    if (path.isEmpty()) {
+        const QString canonicalKey = canonicalGraphKey(picDir, data);
+        if (!canonicalKey.isEmpty() && canonicalKey != graphKey)
+            path = findPath(canonicalKey, name);
+    }
 
     showLevels(path);
     rebuildMenus(path);
@@ -110,6 +126,17 @@ void CBreadcrumbNavWidget::slotButtonClicked()
     if (data.isEmpty())
         return;
     emit sigNodeClicked(literalText(button->text()), data, button->nodeOpt(), button->nodeUrl());
+}
+
+// The node's own path under its name first, as two nodes may share a graph; then the graph's.
+QList<QString> CBreadcrumbNavWidget::findPath(const QString &graphKey, const QString &name) const
+{
+    QList<QString> path;
+    if (!name.isEmpty())
+        m_navInfoManage->getNavPath(CNavInfoManage::nameKey(name, graphKey), path);
+    if (path.isEmpty())
+        m_navInfoManage->getNavPath(CNavInfoManage::dataKey(graphKey), path);
+    return path;
 }
 
 // One level per name of the path; the separator after the deepest shown level is hidden.
