@@ -3,7 +3,6 @@
 #include "CFileStyle.h"
 #include "CNavInfoManage.h"
 #include "CToolButton.h"
-#include "RegularFile.h"
 
 #include <QAction>
 #include <QDir>
@@ -227,6 +226,6 @@ void CBreadcrumbNavWidget::loadStyleSheet()
     const QString path = QString::fromStdString(
             ovk_public::CFileStyle::getPathOfStyleFile("breadcrumbNav.qss", "product", "light"));
     // A style sheet that does not open, or is no regular file, leaves the bar unstyled.
-    if (const std::optional<QByteArray> bytes = readRegularFile(path))
+    if (const std::optional<QByteArray> bytes = CNavInfoManage::readInstallationFile(path))
         setStyleSheet(styleSheetText(*bytes));
 }

@@ -2,11 +2,11 @@
 
 #include "CFileUtil.h"
 #include "HostLogger.h"
-#include "RegularFile.h"
 
 #include <log4cplus/loggingmacros.h>
 
 #include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -14,13 +14,29 @@
 #include <QJsonValue>
 #include <QStringList>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
+
+bool isRegularFile(const QByteArray &nativePath)
+{
+    struct stat status;
+    return ::stat(nativePath.constData(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+bool isRegularFile(int descriptor)
+{
+    struct stat status;
+    return ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
+}
 
 // A file that does not open, or is no regular file, reads as empty input, which then fails to
 // parse and is logged.
 QByteArray readWholeFile(const QString &filePath)
 {
-    return readRegularFile(filePath).value_or(QByteArray());
+    return CNavInfoManage::readInstallationFile(filePath).value_or(QByteArray());
 }
 
 // The caller passes its own source location, so that the host's log names the reader.
@@ -121,6 +137,31 @@ QDir CNavInfoManage::installationDir(const QString &subdirectory)
     dir.cd(QStringLiteral("data"));
     dir.cd(subdirectory);
     return dir;
+}
+
+std::optional<QByteArray> CNavInfoManage::readInstallationFile(const QString &filePath)
+{
+    const QByteArray nativePath = QFile::encodeName(filePath);
+    // Looking before opening keeps devices from being opened at all.
+    if (nativePath.isEmpty() || !isRegularFile(nativePath))
+        return std::nullopt;
+
+    // The file may be replaced between the look and the opening: O_NONBLOCK keeps a FIFO put in
+    // its place from blocking the open, and what was opened is looked at once more. On a regular
+    // file O_NONBLOCK changes nothing.
+    const int descriptor = ::open(nativePath.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return std::nullopt;
+    QFile file;
+    if (!isRegularFile(descriptor)
+        || !file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        // QFile adopts the descriptor only when it opens.
+        ::close(descriptor);
+        return std::nullopt;
+    }
+    const QByteArray bytes = file.readAll();
+    file.close();
+    return bytes;
 }
 
 QString CNavInfoManage::nameKey(const QString &name, const QString &data)

@@ -3,12 +3,15 @@
 #include "NavLevelKey.h"
 #include "NavNode.h"
 
+#include <QByteArray>
 #include <QDir>
 #include <QList>
 #include <QMap>
 #include <QObject>
 #include <QPair>
 #include <QString>
+
+#include <optional>
 
 class QJsonObject;
 
@@ -28,6 +31,13 @@ public:
     // Each move that fails leaves the directory where it stands, so a broken installation only
     // yields files that do not open.
     static QDir installationDir(const QString &subdirectory);
+
+    // The whole content of `filePath` when it names a regular file (symbolic links followed) that
+    // opens for reading; nothing otherwise, as for a file that does not open. A FIFO, a device or
+    // a socket is never read: opening a FIFO that has no writer blocks until one comes, a device
+    // such as /dev/zero never ends, and the installation's files are read on the host's GUI
+    // thread.
+    static std::optional<QByteArray> readInstallationFile(const QString &filePath);
 
     // The two keys of the path table for a node with `name` and `data`; the bar forms them from
     // the graph it is given. Names and data are free texts ("Pumps 1/2", "a:b"), so a backslash
