@@ -1,5 +1,7 @@
 #include "GeneratedInstallation.h"
 
+#include "CNavInfoManage.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -169,7 +171,7 @@ GeneratedInstallation::Node GeneratedInstallation::nodeAt(int top, int child, in
         node.path.append({childName(top, child), leafName(top, child, leaf)});
         node.dataKey = leafData(top, child, leaf);
     }
-    node.nameKey = node.path.last() + QLatin1Char(':') + node.dataKey;
+    node.nameKey = CNavInfoManage::nameKey(node.path.last(), node.dataKey);
     return node;
 }
 

@@ -5,15 +5,19 @@
 #include "CToolButton.h"
 
 #include <QAction>
-#include <QFile>
+#include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QPushButton>
 #include <QSpacerItem>
+#include <QTextCodec>
 
 namespace {
 
 constexpr int LevelCount = 4;
+// The IANA number of UTF-8, by which Qt finds its codec.
+constexpr int UtfEightMib = 106;
 
 QString levelButtonName(int level)
 {
@@ -50,11 +54,30 @@ QString literalText(const QString &text)
     return name.replace(QLatin1String("&&"), QLatin1String("&"));
 }
 
-// The style file is taken byte for byte as Latin-1, and a zero byte ends it.
+// The style file ends at its first zero byte. Valid UTF-8, plain ASCII included, is taken as
+// UTF-8 (a leading byte-order mark goes, as with any UTF-8 decoding in Qt); anything else byte
+// for byte as Latin-1, so that no style file is refused.
 QString styleSheetText(const QByteArray &bytes)
 {
     const int end = bytes.indexOf('\0');
-    return QString::fromLatin1(end < 0 ? bytes : bytes.left(end));
+    const QByteArray text = end < 0 ? bytes : bytes.left(end);
+    QTextCodec::ConverterState state;
+    const QString utf8 = QTextCodec::codecForMib(UtfEightMib)
+                                 ->toUnicode(text.constData(), text.size(), &state);
+    if (state.invalidChars == 0 && state.remainingChars == 0)
+        return utf8;
+    return QString::fromLatin1(text);
+}
+
+// The graph's path relative to the picture directory with every link in both resolved; empty
+// when either does not exist.
+QString canonicalGraphKey(const QDir &picDir, const QString &graph)
+{
+    const QString canonicalGraph = QFileInfo(graph).canonicalFilePath();
+    const QString canonicalPicDir = picDir.canonicalPath();
+    if (canonicalGraph.isEmpty() || canonicalPicDir.isEmpty())
+        return QString();
+    return QDir(canonicalPicDir).relativeFilePath(canonicalGraph);
 }
 
 } // namespace
@@ -76,13 +99,16 @@ CBreadcrumbNavWidget::~CBreadcrumbNavWidget()
 void CBreadcrumbNavWidget::setCurrentGraph(const QString &data, const QString &name)
 {
     // The picture directory is worked out anew on every call, as the module directory may change.
-    const QString graphKey
-            = CNavInfoManage::installationDir(QStringLiteral("pic")).relativeFilePath(data);
-    QList<QString> path;
-    if (!name.isEmpty())
-        m_navInfoManage->getNavPath(name + QLatin1Char(':') + graphKey, path);
-    if (path.isEmpty())
-        m_navInfoManage->getNavPath(graphKey, path);
+    const QDir picDir = CNavInfoManage::installationDir(QStringLiteral("pic"));
+    const QString graphKey = picDir.relativeFilePath(data);
+    QList<QString> path = findPath(graphKey, name);
+    // The module directory comes resolved, but a host may build its graph paths from a link to
+    // the installation: then only the canonical forms of both lead from one to the other.
+    if (path.isEmpty()) {
+        const QString canonicalKey = canonicalGraphKey(picDir, data);
+        if (!canonicalKey.isEmpty() && canonicalKey != graphKey)
+            path = findPath(canonicalKey, name);
+    }
 
     showLevels(path);
     rebuildMenus(path);
@@ -99,6 +125,17 @@ void CBreadcrumbNavWidget::slotButtonClicked()
     if (data.isEmpty())
         return;
     emit sigNodeClicked(literalText(button->text()), data, button->nodeOpt(), button->nodeUrl());
+}
+
+// The node's own path under its name first, as two nodes may share a graph; then the graph's.
+QList<QString> CBreadcrumbNavWidget::findPath(const QString &graphKey, const QString &name) const
+{
+    QList<QString> path;
+    if (!name.isEmpty())
+        m_navInfoManage->getNavPath(CNavInfoManage::nameKey(name, graphKey), path);
+    if (path.isEmpty())
+        m_navInfoManage->getNavPath(CNavInfoManage::dataKey(graphKey), path);
+    return path;
 }
 
 // One level per name of the path; the separator after the deepest shown level is hidden.
@@ -188,10 +225,7 @@ void CBreadcrumbNavWidget::loadStyleSheet()
 {
     const QString path = QString::fromStdString(
             ovk_public::CFileStyle::getPathOfStyleFile("breadcrumbNav.qss", "product", "light"));
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    if (!file.isOpen())
-        return;
-    setStyleSheet(styleSheetText(file.readAll()));
-    file.close();
+    // A style sheet that does not open, or is no regular file, leaves the bar unstyled.
+    if (const std::optional<QByteArray> bytes = CNavInfoManage::readInstallationFile(path))
+        setStyleSheet(styleSheetText(*bytes));
 }

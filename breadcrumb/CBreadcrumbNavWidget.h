@@ -34,6 +34,7 @@ private:
     void initUi();
     void loadStyleSheet();
 
+    QList<QString> findPath(const QString &graphKey, const QString &name) const;
     void showLevels(const QList<QString> &path);
     void rebuildMenus(QList<QString> path);
     void fillLevel(CToolButton *button, const QList<CNavInfoManage::SiblingEntry> &siblings);

@@ -14,17 +14,29 @@
 #include <QJsonValue>
 #include <QStringList>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
-// A file that does not open reads as empty input, which then fails to parse and is logged.
+bool isRegularFile(const QByteArray &nativePath)
+{
+    struct stat status;
+    return ::stat(nativePath.constData(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+bool isRegularFile(int descriptor)
+{
+    struct stat status;
+    return ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
+}
+
+// A file that does not open, or is no regular file, reads as empty input, which then fails to
+// parse and is logged.
 QByteArray readWholeFile(const QString &filePath)
 {
-    QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    const QByteArray bytes = file.readAll();
-    file.close();
-    return bytes;
+    return CNavInfoManage::readInstallationFile(filePath).value_or(QByteArray());
 }
 
 // The caller passes its own source location, so that the host's log names the reader.
@@ -74,16 +86,31 @@ NavNode nodeOf(const QJsonObject &item)
     return node;
 }
 
-QString nameKey(const NavNode &node)
+// A backslash before every backslash and every `separator`, so that texts joined with
+// `separator` can be told apart again.
+QString escaped(const QString &text, QChar separator)
 {
-    return node.name + QLatin1Char(':') + node.data;
+    const QChar escape = QLatin1Char('\\');
+    if (!text.contains(escape) && !text.contains(separator))
+        return text;
+    QString result;
+    result.reserve(text.size() + 4);
+    for (const QChar c : text) {
+        if (c == escape || c == separator)
+            result += escape;
+        result += c;
+    }
+    return result;
 }
 
 // Nodes share a sibling list when their paths have the same length and the same earlier names.
 NavLevelKey siblingKey(const QList<QString> &path)
 {
-    const QStringList parentNames = path.mid(0, path.size() - 1);
-    return NavLevelKey{static_cast<int>(path.size()), parentNames.join(QLatin1Char('/'))};
+    const QChar separator = QLatin1Char('/');
+    QStringList parentNames;
+    for (int i = 0; i + 1 < path.size(); ++i)
+        parentNames.append(escaped(path.at(i), separator));
+    return NavLevelKey{static_cast<int>(path.size()), parentNames.join(separator)};
 }
 
 } // namespace
@@ -110,6 +137,41 @@ QDir CNavInfoManage::installationDir(const QString &subdirectory)
     dir.cd(QStringLiteral("data"));
     dir.cd(subdirectory);
     return dir;
+}
+
+std::optional<QByteArray> CNavInfoManage::readInstallationFile(const QString &filePath)
+{
+    const QByteArray nativePath = QFile::encodeName(filePath);
+    // Looking before opening keeps devices from being opened at all.
+    if (nativePath.isEmpty() || !isRegularFile(nativePath))
+        return std::nullopt;
+
+    // The file may be replaced between the look and the opening: O_NONBLOCK keeps a FIFO put in
+    // its place from blocking the open, and what was opened is looked at once more. On a regular
+    // file O_NONBLOCK changes nothing.
+    const int descriptor = ::open(nativePath.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return std::nullopt;
+    QFile file;
+    if (!isRegularFile(descriptor)
+        || !file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        // QFile adopts the descriptor only when it opens.
+        ::close(descriptor);
+        return std::nullopt;
+    }
+    const QByteArray bytes = file.readAll();
+    file.close();
+    return bytes;
+}
+
+QString CNavInfoManage::nameKey(const QString &name, const QString &data)
+{
+    return escaped(name, QLatin1Char(':')) + QLatin1Char(':') + dataKey(data);
+}
+
+QString CNavInfoManage::dataKey(const QString &data)
+{
+    return escaped(data, QLatin1Char(':'));
 }
 
 void CNavInfoManage::readBtnJson(const QString &filePath)
@@ -202,8 +264,8 @@ void CNavInfoManage::readTopItem(const QJsonObject &item1, const QString &group)
 
 void CNavInfoManage::registerNode(const NavNode &node, const QList<QString> &path)
 {
-    storeFirstPath(nameKey(node), path);
-    storeFirstPath(node.data, path);
+    storeFirstPath(nameKey(node.name, node.data), path);
+    storeFirstPath(dataKey(node.data), path);
     m_navLevelMap[siblingKey(path)].append(SiblingEntry(node.data, node));
 }
 
@@ -215,7 +277,7 @@ void CNavInfoManage::adoptData(NavNode &folder, const QList<QString> &folderPath
     folder.data = descendant.data;
     folder.opt = descendant.opt;
     folder.url = descendant.url;
-    storeFirstPath(nameKey(folder), descendantPath);
+    storeFirstPath(nameKey(folder.name, folder.data), descendantPath);
     m_navLevelMap[siblingKey(folderPath)].append(SiblingEntry(folder.data, folder));
 }
 

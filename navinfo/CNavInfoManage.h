@@ -3,12 +3,15 @@
 #include "NavLevelKey.h"
 #include "NavNode.h"
 
+#include <QByteArray>
 #include <QDir>
 #include <QList>
 #include <QMap>
 #include <QObject>
 #include <QPair>
 #include <QString>
+
+#include <optional>
 
 class QJsonObject;
 
@@ -28,6 +31,21 @@ public:
     // Each move that fails leaves the directory where it stands, so a broken installation only
     // yields files that do not open.
     static QDir installationDir(const QString &subdirectory);
+
+    // The whole content of `filePath` when it names a regular file (symbolic links followed) that
+    // opens for reading; nothing otherwise, as for a file that does not open. A FIFO, a device or
+    // a socket is never read: opening a FIFO that has no writer blocks until one comes, a device
+    // such as /dev/zero never ends, and the installation's files are read on the host's GUI
+    // thread.
+    static std::optional<QByteArray> readInstallationFile(const QString &filePath);
+
+    // The two keys of the path table for a node with `name` and `data`; the bar forms them from
+    // the graph it is given. Names and data are free texts ("Pumps 1/2", "a:b"), so a backslash
+    // goes before every backslash and ":" in them: two nodes then share a key only when their
+    // texts are equal, and a name key, with its one bare ":", never equals a data key, which has
+    // none. Texts without either character stand as they are: "North:power/north", "power/north".
+    static QString nameKey(const QString &name, const QString &data);
+    static QString dataKey(const QString &data);
 
     // Fill the group table, and then the path and sibling tables; the constructor calls both.
     void readBtnJson(const QString &filePath);

@@ -3,7 +3,8 @@
 #include <QString>
 
 // Key of the sibling table: the nodes whose path lists have `level` names and share the
-// earlier names `parentPath` (joined with "/").
+// earlier names `parentPath`, joined with "/" after a backslash went before every backslash and
+// "/" in them, so that "A" > "B/C" and "A/B" > "C" are different parents.
 struct NavLevelKey
 {
     int level = 0;

@@ -475,7 +475,7 @@ void InstallationCheck::checkListedItem(const Item &item, const ListedNode &node
 
     // What the bar shows once the host displays the node's graph under the node's name.
     QList<QString> shown;
-    m_model->getNavPath(item.names.last() + QLatin1Char(':') + node.data, shown);
+    m_model->getNavPath(CNavInfoManage::nameKey(item.names.last(), node.data), shown);
     m_report.paths.append({item.label, shown});
 
     if (!data.isEmpty())
@@ -519,7 +519,7 @@ void InstallationCheck::checkGraphFiles()
     for (const QString &graph : graphs) {
         // Every node registers its graph key, and a folder only opens the graph of a node.
         QList<QString> path;
-        m_model->getNavPath(graph, path);
+        m_model->getNavPath(CNavInfoManage::dataKey(graph), path);
         if (!path.isEmpty())
             continue;
         ++m_report.unreachableGraphs;

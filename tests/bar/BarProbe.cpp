@@ -8,6 +8,8 @@
 #include <QToolButton>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace {
 
 // Names go onto buttons and entries with every "&" doubled, so that they show literally.
@@ -63,6 +65,26 @@ QStringList BarProbe::entryTexts(int level) const
     QStringList texts;
     for (const QAction *entry : entries(level))
         texts.append(entry->text());
+    return texts;
+}
+
+QAction *BarProbe::entry(int level, const QString &text) const
+{
+    const QList<QAction *> levelEntries = entries(level);
+    const auto found
+            = std::find_if(levelEntries.cbegin(), levelEntries.cend(),
+                           [&text](const QAction *entry) { return entry->text() == text; });
+    return found == levelEntries.cend() ? nullptr : *found;
+}
+
+QStringList BarProbe::shownLevels() const
+{
+    QStringList texts;
+    for (int level = 0; level < LevelCount; ++level) {
+        const QToolButton *levelButton = button(level);
+        if (levelButton && levelButton->isVisibleTo(m_bar))
+            texts.append(levelButton->text());
+    }
     return texts;
 }
 

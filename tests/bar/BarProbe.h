@@ -29,6 +29,10 @@ public:
     QMenu *menu(int level) const;
     QList<QAction *> entries(int level) const;
     QStringList entryTexts(int level) const;
+    // The first entry of the level's menu that shows `text`; null when there is none.
+    QAction *entry(int level, const QString &text) const;
+    // The texts of the levels shown, from level 0 down.
+    QStringList shownLevels() const;
     // The level button as a CToolButton; null when it is none, which shows() counts as a
     // difference.
     CToolButton *nodeButton(int level) const;

@@ -65,8 +65,8 @@ private slots:
     void rowEndsInAnExpandingSpacer();
     void nothingIsHiddenBeforeAGraphIsSet();
     void createFlagIsKeptAndChangesNothing();
-    void styleSheetIsTheFileAsLatin1_data();
-    void styleSheetIsTheFileAsLatin1();
+    void styleSheetIsTheFileText_data();
+    void styleSheetIsTheFileText();
     void missingStyleSheetIsSilent();
     void styleSheetReachesTheChildren();
     void modelIsDeletedOnceWithTheBar();
@@ -271,7 +271,7 @@ void tst_CBreadcrumbNavWidget::createFlagIsKeptAndChangesNothing()
     QCOMPARE(withFlag.isEnabled(), withoutFlag.isEnabled());
 }
 
-void tst_CBreadcrumbNavWidget::styleSheetIsTheFileAsLatin1_data()
+void tst_CBreadcrumbNavWidget::styleSheetIsTheFileText_data()
 {
     QTest::addColumn<StyleFile>("styleFile");
     QTest::addColumn<QByteArray>("fileBytes");
@@ -294,15 +294,15 @@ void tst_CBreadcrumbNavWidget::styleSheetIsTheFileAsLatin1_data()
             << QStringLiteral("QMenu {}");
     QTest::newRow("zero byte first gives an empty style sheet")
             << StyleFile::Written << QByteArray("\0QMenu {}", 9) << QString();
-    QTest::newRow("UTF-8 sequence becomes one character per byte")
+    QTest::newRow("UTF-8 sequence becomes its character")
             << StyleFile::Written << QByteArray("/* \xc3\xa9 */")
-            << QString::fromUtf16(u"/* \u00c3\u00a9 */");
-    QTest::newRow("bytes 0x80 and 0xff are Latin-1 characters")
+            << QString::fromUtf16(u"/* \u00e9 */");
+    QTest::newRow("bytes 0x80 and 0xff, not UTF-8, are Latin-1 characters")
             << StyleFile::Written << QByteArray("/*\x80\xff*/")
             << QString::fromUtf16(u"/*\u0080\u00ff*/");
 }
 
-void tst_CBreadcrumbNavWidget::styleSheetIsTheFileAsLatin1()
+void tst_CBreadcrumbNavWidget::styleSheetIsTheFileText()
 {
     QFETCH(StyleFile, styleFile);
     QFETCH(QByteArray, fileBytes);

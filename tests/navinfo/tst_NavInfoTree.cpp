@@ -237,25 +237,47 @@ void tst_NavInfoTree::textsPassThrough_data()
 {
     addColumns();
 
+    // The keys carry a backslash before each ":" (and backslash) of a name or data text, and the
+    // parent texts one before each "/": the paths and sibling lists hold the texts unchanged.
     QTest::newRow("colons and slashes in names and data")
             << QByteArray(R"({"g": {"used": 1, "opt": 2, "name": "East/West: 1", "data": "1"}})")
             << QByteArray(R"({"name": "a:b/c", "used": 1, "items": [
                     {"name": "/d:", "used": 1, "items": [
                         {"name": "e/f", "data": "x:/y/z.svg", "used": 1, "url": "http://u/v"}]}]})")
-            << PathTable{{"e/f:x:/y/z.svg", {"East/West: 1", "a:b/c", "/d:", "e/f"}},
-                         {"/d::x:/y/z.svg", {"East/West: 1", "a:b/c", "/d:", "e/f"}},
-                         {"a:b/c:x:/y/z.svg", {"East/West: 1", "a:b/c", "/d:", "e/f"}},
-                         {"x:/y/z.svg", {"East/West: 1", "a:b/c", "/d:", "e/f"}}}
+            << PathTable{{R"(e/f:x\:/y/z.svg)", {"East/West: 1", "a:b/c", "/d:", "e/f"}},
+                         {R"(/d\::x\:/y/z.svg)", {"East/West: 1", "a:b/c", "/d:", "e/f"}},
+                         {R"(a\:b/c:x\:/y/z.svg)", {"East/West: 1", "a:b/c", "/d:", "e/f"}},
+                         {R"(x\:/y/z.svg)", {"East/West: 1", "a:b/c", "/d:", "e/f"}},
+                         {"e/f:x:/y/z.svg", {}},
+                         {"x:/y/z.svg", {}}}
             << SiblingTable{{{"East/West: 1", "a:b/c"},
                              {siblingEntry("a:b/c", "x:/y/z.svg", 0, "http://u/v")}},
                             {{"East/West: 1", "a:b/c", "/d:", "e/f"},
                              {siblingEntry("e/f", "x:/y/z.svg", 0, "http://u/v")}}};
-    QTest::newRow("name keys are plain joins, so colons can meet")
+    QTest::newRow("backslashes in names and data")
+            << kGroups << QByteArray(R"({"name": "a\\", "data": "b", "used": 1},
+                             {"name": "a", "data": "\\:b", "used": 1})")
+            << PathTable{{R"(a\\:b)", {"G0", R"(a\)"}},
+                         {R"(a:\\\:b)", {"G1", "a"}},
+                         {"b", {"G0", R"(a\)"}},
+                         {R"(\\\:b)", {"G1", "a"}}}
+            << SiblingTable{{{"G0", R"(a\)"}, {siblingEntry(R"(a\)", "b")}}};
+    QTest::newRow("colons in names and data give each node its own name key")
             << kGroups << QByteArray(R"({"name": "a:b", "data": "c", "used": 1},
                              {"name": "a", "data": "b:c", "used": 1})")
-            << PathTable{{"a:b:c", {"G0", "a:b"}}, {"b:c", {"G1", "a"}}}
+            << PathTable{{CNavInfoManage::nameKey("a:b", "c"), {"G0", "a:b"}},
+                         {CNavInfoManage::nameKey("a", "b:c"), {"G1", "a"}},
+                         {CNavInfoManage::dataKey("c"), {"G0", "a:b"}},
+                         {CNavInfoManage::dataKey("b:c"), {"G1", "a"}}}
             << SiblingTable{{{"G1", "a"}, {siblingEntry("a", "b:c")}}};
-    QTest::newRow("parent texts are plain joins, so slashes can meet")
+    QTest::newRow("a name key never equals a data key")
+            << kGroups << QByteArray(R"({"name": "a", "data": "b", "used": 1},
+                             {"name": "x", "data": "a:b", "used": 1})")
+            << PathTable{{CNavInfoManage::nameKey("a", "b"), {"G0", "a"}},
+                         {CNavInfoManage::dataKey("a:b"), {"G1", "x"}},
+                         {CNavInfoManage::nameKey("x", "a:b"), {"G1", "x"}}}
+            << SiblingTable{};
+    QTest::newRow("slashes in group names give each parent its own sibling list")
             << QByteArray(R"({"g": {"used": 1, "opt": 2, "name": "p/q", "data": "1"},
                               "h": {"used": 1, "opt": 2, "name": "p", "data": "0,1"}})")
             << QByteArray(
@@ -263,7 +285,21 @@ void tst_NavInfoTree::textsPassThrough_data()
                              {"name": "q/r", "used": 1, "items": [{"name": "B", "data": "b", "used": 1}]})")
             << PathTable{{"a", {"p/q", "r", "A"}}, {"b", {"p", "q/r", "B"}}}
             << SiblingTable{{{"p", "q", "r", "X"}, {}},
-                            {{"p/q", "r", "X"}, {siblingEntry("A", "a"), siblingEntry("B", "b")}}};
+                            {{"p/q", "r", "X"}, {siblingEntry("A", "a")}},
+                            {{"p", "q/r", "X"}, {siblingEntry("B", "b")}}};
+    QTest::newRow("slashes in item names give each parent its own sibling list")
+            << QByteArray(R"({"g": {"used": 1, "opt": 2, "name": "G", "data": "1,1"}})")
+            << QByteArray(R"({"name": "A", "used": 1, "items": [
+                                 {"name": "B/C", "used": 1, "items": [
+                                     {"name": "D", "data": "d", "used": 1}]}]},
+                             {"name": "A/B", "used": 1, "items": [
+                                 {"name": "C", "used": 1, "items": [
+                                     {"name": "E", "data": "e", "used": 1}]}]})")
+            << PathTable{{"d", {"G", "A", "B/C", "D"}}, {"e", {"G", "A/B", "C", "E"}}}
+            << SiblingTable{{{"G", "A", "B/C", "D"}, {siblingEntry("D", "d")}},
+                            {{"G", "A/B", "C", "E"}, {siblingEntry("E", "e")}},
+                            {{"G", "A", "B/C"}, {siblingEntry("B/C", "d")}},
+                            {{"G", "A/B", "C"}, {siblingEntry("C", "e")}}};
     QTest::newRow("non-ASCII names and data in UTF-8")
             << QByteArray(R"({"g": {"used": 1, "opt": 2, "name": "Überwachung", "data": "1"}})")
             << QByteArray(R"({"name": "变电站", "used": 1, "items": [

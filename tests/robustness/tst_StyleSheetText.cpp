@@ -1,0 +1,109 @@
+#include "CBreadcrumbNavWidget.h"
+#include "InstallationTree.h"
+
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+
+// How the bytes of breadcrumbNav.qss become the bar's style sheet: UTF-8 when they are valid
+// UTF-8, Latin-1 byte for byte otherwise, up to the first zero byte either way.
+class tst_StyleSheetText : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void fileBecomesText_data();
+    void fileBecomesText();
+    void fontFamilyReachesTheLevels_data();
+    void fontFamilyReachesTheLevels();
+
+private:
+    std::unique_ptr<InstallationTree> m_tree;
+};
+
+void tst_StyleSheetText::init()
+{
+    m_tree = std::make_unique<InstallationTree>();
+    QVERIFY(m_tree->isValid());
+}
+
+void tst_StyleSheetText::cleanup()
+{
+    m_tree.reset();
+}
+
+void tst_StyleSheetText::fileBecomesText_data()
+{
+    QTest::addColumn<QByteArray>("fileBytes");
+    QTest::addColumn<QString>("styleSheet");
+
+    QTest::newRow("Chinese font family in UTF-8") << QByteArray(
+            "QToolButton { font-family: \"\xe5\xbe\xae\xe8\xbd\xaf\xe9\x9b\x85\xe9\xbb"
+            "\x91\"; }") << QString::fromUtf16(u"QToolButton { font-family: \"微软雅黑\"; }");
+    QTest::newRow("Japanese font family in UTF-8")
+            << QByteArray("QMenu { font-family: "
+                          "\"\xe3\x83\xa1\xe3\x82\xa4\xe3\x83\xaa\xe3\x82\xaa\"; }")
+            << QString::fromUtf16(u"QMenu { font-family: \"メイリオ\"; }");
+    QTest::newRow("accented font family in UTF-8")
+            << QByteArray("QMenu { font-family: \"Fran\xc3\xa7oise \xc3\x89l\xc3\xa9gante\"; }")
+            << QString::fromUtf16(u"QMenu { font-family: \"Françoise Élégante\"; }");
+    QTest::newRow("character beyond the basic plane in UTF-8")
+            << QByteArray("/* \xf0\x9d\x84\x9e */") << QString::fromUtf16(u"/* 𝄞 */");
+    QTest::newRow("byte-order mark goes")
+            << QByteArray("\xef\xbb\xbfQMenu {}") << QStringLiteral("QMenu {}");
+    QTest::newRow("UTF-8 up to a zero byte, whatever follows it")
+            << QByteArray("/* \xc3\xa9 */\0\xff", 10) << QString::fromUtf16(u"/* é */");
+    QTest::newRow("Latin-1 accents are not UTF-8, so Latin-1")
+            << QByteArray("QMenu { font-family: \"\xc9l\xe9gante\"; }")
+            << QString::fromUtf16(u"QMenu { font-family: \"Élégante\"; }");
+    QTest::newRow("one invalid byte makes the whole file Latin-1")
+            << QByteArray("/* \xc3\xa9 */ /* \xff */")
+            << QString::fromUtf16(u"/* \u00c3\u00a9 */ /* \u00ff */");
+    QTest::newRow("sequence cut short at the end is Latin-1")
+            << QByteArray("/* */ \xe5\xbe") << QString::fromUtf16(u"/* */ \u00e5\u00be");
+    QTest::newRow("overlong sequence is Latin-1")
+            << QByteArray("/* \xc0\xaf */") << QString::fromUtf16(u"/* \u00c0\u00af */");
+    QTest::newRow("encoded surrogate is Latin-1")
+            << QByteArray("/* \xed\xa0\x80 */") << QString::fromUtf16(u"/* \u00ed\u00a0\u0080 */");
+}
+
+void tst_StyleSheetText::fileBecomesText()
+{
+    QFETCH(QByteArray, fileBytes);
+    QFETCH(QString, styleSheet);
+    QVERIFY(m_tree->writeStyleSheet(fileBytes));
+
+    const CBreadcrumbNavWidget bar(false, nullptr);
+
+    QCOMPARE(bar.styleSheet(), styleSheet);
+}
+
+void tst_StyleSheetText::fontFamilyReachesTheLevels_data()
+{
+    QTest::addColumn<QString>("family");
+
+    QTest::newRow("Chinese") << QString::fromUtf16(u"微软雅黑");
+    QTest::newRow("Japanese") << QString::fromUtf16(u"メイリオ");
+    QTest::newRow("accented") << QString::fromUtf16(u"Françoise Élégante");
+}
+
+// Qt keeps the family a style sheet asks for, installed or not.
+void tst_StyleSheetText::fontFamilyReachesTheLevels()
+{
+    QFETCH(QString, family);
+    QVERIFY(m_tree->writeStyleSheet(
+            QStringLiteral("QToolButton { font-family: \"%1\"; }").arg(family).toUtf8()));
+
+    const CBreadcrumbNavWidget bar(false, nullptr);
+    auto *button = bar.findChild<QToolButton *>(QStringLiteral("button_1"));
+    button->ensurePolished();
+
+    QCOMPARE(button->font().family(), family);
+}
+
+QTEST_MAIN(tst_StyleSheetText)
+#include "tst_StyleSheetText.moc"
