@@ -41,6 +41,11 @@ struct CheckReport
     int graphFiles = 0;
     int unreachableGraphs = 0;
 
+    void add(Severity severity, const QString &file, const QString &where, const QString &message)
+    {
+        findings.append({severity, file, 0, 0, where, message});
+    }
+
     int count(Severity severity) const
     {
         return static_cast<int>(std::count_if(

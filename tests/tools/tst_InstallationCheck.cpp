@@ -173,10 +173,10 @@ void tst_InstallationCheck::findings_data()
             << QStringList{
                        navigationWarning(
                                R"(items[0]: "name" is 5, not a string: the bar reads an empty text)"),
-                       navigationWarning(R"(items[0]: "url" is true, not a string: the bar reads )"
-                                         "an empty text"),
                        navigationWarning(R"(items[0]: "opt" is the string "1", not a number: )"
                                          "the bar reads 0"),
+                       navigationWarning(R"(items[0]: "url" is true, not a string: the bar reads )"
+                                         "an empty text"),
                        navigationWarning(R"(items[0]: "items" is an object, not an array: the )"
                                          "bar reads no items below this one"),
                        navigationWarning(R"(items[1] "B": "opt" is 1.5, not a whole number: )"
@@ -222,12 +222,14 @@ void tst_InstallationCheck::findings_data()
                    "e": [1],
                    "f": {"used": 1, "opt": 2, "name": "None", "data": "0,0"}})")
             << QByteArray(R"({"name": "A", "data": "a.svg", "used": 1})") << QStringList{"a.svg"}
-            << QStringList{groupWarning(R"(b: counts for nothing: "used" is 0, not 1)"),
-                           groupWarning(R"(c: counts for nothing: "opt" is 1, not 2)"),
-                           groupWarning(R"(d: counts for nothing: "used" is the string "1", )"
-                                        R"(not the number 1; has no "opt")"),
-                           groupWarning("e: is an array, not an object: counts for nothing"),
-                           groupWarning(R"(f: claims no position: every element of "data" is 0)")};
+            << QStringList{
+                       groupWarning(R"(b: counts for nothing: "used" is 0, not 1)"),
+                       groupWarning(R"(c: counts for nothing: "opt" is 1, not 2)"),
+                       groupWarning(R"(d: counts for nothing: "used" is the string "1", )"
+                                    "not the number 1"),
+                       groupWarning("e: is an array, not an object: counts for nothing"),
+                       groupWarning(R"(f: claims no position: the bar takes no element of "data" )"
+                                    R"(("0,0") as a claim)")};
     QTest::newRow("claims beyond the last top-level item")
             << QByteArray(R"({"a": {"used": 1, "opt": 2, "name": "Plant", "data": "1,0,,1"},
                               "b": {"used": 1, "opt": 2, "name": 7, "data": "0,1"}})")
