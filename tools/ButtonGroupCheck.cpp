@@ -3,6 +3,7 @@
 #include "FindingText.h"
 #include "ParseFailure.h"
 
+#include <QMap>
 #include <QStringList>
 
 namespace {
@@ -28,6 +29,13 @@ QString lastPositionText(int topLevelItems)
 {
     return topLevelItems == 0 ? QStringLiteral("the tree has none")
                               : QStringLiteral("position %1").arg(topLevelItems - 1);
+}
+
+// "a" (Plant); a group without a name is named by its key alone.
+QString groupText(const QString &key, const QString &name)
+{
+    return name.isEmpty() ? QStringLiteral("\"%1\"").arg(key)
+                          : QStringLiteral("\"%1\" (%2)").arg(key, name);
 }
 
 } // namespace
@@ -78,6 +86,7 @@ void ButtonGroupCheck::checkGroup(const ReadEvents::Group &group)
         return;
     }
     checkClaimsBeyondTree(group);
+    checkContestedClaims(group);
 }
 
 void ButtonGroupCheck::checkSkippedGroup(const ReadEvents::Group &group)
@@ -118,6 +127,27 @@ void ButtonGroupCheck::checkClaimsBeyondTree(const ReadEvents::Group &group)
         add(group.key,
             QStringLiteral("claims %1 beyond the last top-level item (%2)")
                     .arg(positionsText(beyond), lastPositionText(topLevelItems)));
+}
+
+// The reader visits the groups in the sorted order of their keys (QJsonObject's order), and
+// each claim replaces the one before it, so the group whose key sorts last wins a position.
+void ButtonGroupCheck::checkContestedClaims(const ReadEvents::Group &group)
+{
+    QMap<QString, QList<int>> replaced; // the key whose claims this group replaced
+    for (const ReadEvents::Claim &claim : group.claims) {
+        if (!claim.replacedKey.isEmpty())
+            replaced[claim.replacedKey].append(claim.position);
+    }
+    for (auto earlier = replaced.cbegin(); earlier != replaced.cend(); ++earlier) {
+        const ReadEvents::Group *loser = m_events.group(earlier.key());
+        add(group.key,
+            QStringLiteral("claims %1 that %2 claims too: %3 wins, as the bar reads the groups "
+                           "in the sorted order of their keys and a later claim replaces an "
+                           "earlier one")
+                    .arg(positionsText(earlier.value()),
+                         groupText(earlier.key(), loser ? loser->name : QString()),
+                         groupText(group.key, group.name)));
+    }
 }
 
 void ButtonGroupCheck::add(const QString &key, const QString &message)

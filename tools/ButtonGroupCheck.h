@@ -4,7 +4,8 @@
 #include "ReadEvents.h"
 
 // Explains what the model's reader made of the button-group file: the groups that count for
-// nothing and why, and the positions each group claims.
+// nothing and why, the positions each group claims, and which group wins a position that more
+// than one claims.
 class ButtonGroupCheck final
 {
 public:
@@ -17,6 +18,7 @@ private:
     void checkGroup(const ReadEvents::Group &group);
     void checkSkippedGroup(const ReadEvents::Group &group);
     void checkClaimsBeyondTree(const ReadEvents::Group &group);
+    void checkContestedClaims(const ReadEvents::Group &group);
     void add(const QString &key, const QString &message);
 
     const ReadEvents &m_events;

@@ -49,6 +49,14 @@ QString FindingText::mistyped(const NavReadObserver::Member &member)
     return is + QStringLiteral(", not an array: the bar reads no items below this one");
 }
 
+QString FindingText::fileName(const QDir &rootDir, const QString &path)
+{
+    const QString relative = rootDir.relativeFilePath(path);
+    const bool outside
+            = relative == QLatin1String("..") || relative.startsWith(QLatin1String("../"));
+    return outside ? path : relative;
+}
+
 QString FindingText::items(int count)
 {
     return count == 1 ? QStringLiteral("1 item") : QStringLiteral("%1 items").arg(count);

@@ -2,6 +2,7 @@
 
 #include "NavReadObserver.h"
 
+#include <QDir>
 #include <QJsonValue>
 #include <QString>
 
@@ -19,6 +20,8 @@ public:
     // A fact about the model that its reader did not report: a fault of the checker or of the
     // model, not of the installation.
     static QString internalError(const QString &what);
+    // `path` relative to the installation's root, or as it stands where it lies outside it.
+    static QString fileName(const QDir &rootDir, const QString &path);
     // "1 item", "3 items".
     static QString items(int count);
 };

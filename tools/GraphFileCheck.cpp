@@ -46,17 +46,22 @@ std::optional<GraphFileCheck::Problem> GraphFileCheck::nodeGraphProblem(const QS
     return std::nullopt;
 }
 
+// Without a navigation tree that was read, every file would be listed: say nothing of them.
 void GraphFileCheck::checkGraphFiles(CheckReport &report) const
 {
     const QStringList graphs = graphFiles();
     report.graphFiles = graphs.size();
+    if (m_events.navigationFile.parseError)
+        return;
+
     const QSet<QString> registered = registeredGraphs();
+    report.unreachableGraphs = 0;
     for (const QString &graph : graphs) {
         QList<QString> path;
         m_model.getNavPath(graph, path);
-        const QString file = displayName(m_picDir.filePath(graph));
+        const QString file = FindingText::fileName(m_rootDir, m_picDir.filePath(graph));
         if (path.isEmpty()) {
-            ++report.unreachableGraphs;
+            ++*report.unreachableGraphs;
             report.add(Severity::Info, file, QString(),
                        QStringLiteral("no node opens this graph: the bar cannot reach it"));
         } else if (!registered.contains(graph)) {
@@ -86,10 +91,4 @@ QSet<QString> GraphFileCheck::registeredGraphs() const
     for (const NavReadObserver::Registration &registration : m_events.registrations)
         graphs.insert(registration.node.data);
     return graphs;
-}
-
-QString GraphFileCheck::displayName(const QString &filePath) const
-{
-    const QString relative = m_rootDir.relativeFilePath(filePath);
-    return relative.startsWith(QLatin1String("../")) ? filePath : relative;
 }

@@ -33,7 +33,6 @@ public:
 private:
     QStringList graphFiles() const;
     QSet<QString> registeredGraphs() const;
-    QString displayName(const QString &filePath) const;
 
     QDir m_rootDir;
     QDir m_picDir;

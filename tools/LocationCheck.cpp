@@ -2,6 +2,9 @@
 
 #include "CFileUtil.h"
 #include "CNavInfoManage.h"
+#include "FindingText.h"
+
+#include <QFileInfo>
 
 namespace {
 
@@ -30,15 +33,23 @@ bool LocationCheck::run(CheckReport &report)
 }
 
 // The bar climbs two levels from its module directory and goes down into data/, testing no
-// step: a folder missing on the way leaves it reading somewhere else.
+// step: a folder missing on the way leaves it reading somewhere else. Where even the folder
+// above the module directory is missing, the module directory is too, and the bar does not
+// climb at all.
 bool LocationCheck::checkModelDir(CheckReport &report) const
 {
     if (m_modelDir == m_rootDir.filePath(QStringLiteral("data/model")))
         return true;
-    report.add(Severity::Error, QStringLiteral("data/model"), QString(),
-               QStringLiteral("not found two levels above the module directory %1: the bar would "
-                              "look for its files in %2")
-                       .arg(m_moduleDir, m_modelDir));
+    const QFileInfo module(m_moduleDir);
+    if (!QFileInfo(module.absolutePath()).isDir())
+        report.add(Severity::Error, FindingText::fileName(m_rootDir, m_moduleDir), QString(),
+                   QStringLiteral("the module directory is missing: the bar climbs two levels "
+                                  "up from it to find data/model"));
+    else
+        report.add(Severity::Error, QStringLiteral("data/model"), QString(),
+                   QStringLiteral("not found two levels above the module directory %1: the bar "
+                                  "would look for its files in %2")
+                           .arg(m_moduleDir, m_modelDir));
     return false;
 }
 

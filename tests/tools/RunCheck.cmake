@@ -1,9 +1,9 @@
 # Runs breadcrumb-check as an integrator would and checks what it printed and how it ended.
 #   cmake -DCHECK=<tool> -DEXIT=<code> -DWORK_DIR=<scratch folder> [-DFIXTURE=<folder>]
-#         [-DROOT=<folder>] [-DARGS=<arguments>] [-DEXPECTED=<file>] [-DSAYS=<regex>]
-#         -P RunCheck.cmake
+#         [-DWITHOUT_BIN=ON] [-DROOT=<folder>] [-DARGS=<arguments>] [-DEXPECTED=<file>]
+#         [-DSAYS=<regex>] -P RunCheck.cmake
 # FIXTURE: a folder holding data/, copied to WORK_DIR/installation next to an empty
-#          bin/linux-x86_64 and checked there with --root.
+#          bin/linux-x86_64 (none with -DWITHOUT_BIN=ON) and checked there with --root.
 # EXPECTED: the whole standard output, with the installation's root (ROOT, or the fixture's
 #           copy) written as <root>.
 # SAYS: a regex that standard error must match; without it, standard error must be empty.
@@ -14,7 +14,9 @@ set(args ${ARGS})
 if(DEFINED FIXTURE)
     set(ROOT "${WORK_DIR}/installation")
     file(REMOVE_RECURSE "${ROOT}")
-    file(MAKE_DIRECTORY "${ROOT}/bin/linux-x86_64")
+    if(NOT WITHOUT_BIN)
+        file(MAKE_DIRECTORY "${ROOT}/bin/linux-x86_64")
+    endif()
     file(COPY "${FIXTURE}/data" DESTINATION "${ROOT}")
     list(APPEND args --root "${ROOT}")
 endif()

@@ -120,7 +120,11 @@ void tst_CheckFollowsModel::followsModel_data()
                              {"name": "B", "data": "b", "used": 1},
                              {"name": "C", "data": "c", "used": 1},
                              {"name": "D", "data": "d", "used": 1})")
-            << QStringList{"Plant", "Yard"} << QStringList();
+            << QStringList{"Plant", "Yard"}
+            << QStringList{groupWarning(R"(b: claims position 1 that "a" (Plant) claims too: )"
+                                        R"("b" (Yard) wins, as the bar reads the groups in the )"
+                                        "sorted order of their keys and a later claim replaces "
+                                        "an earlier one")};
 }
 
 void tst_CheckFollowsModel::followsModel()
