@@ -2,7 +2,7 @@
 #include "InstallationCheck.h"
 #include "InstallationTree.h"
 #include "NavTables.h"
-#include "ReportPrinter.h"
+#include "ReportLines.h"
 
 #include <QtTest>
 
@@ -10,32 +10,9 @@
 
 namespace {
 
-QByteArray navigation(const QByteArray &items)
-{
-    return "{\"items\": [" + items + "]}";
-}
-
-QStringList lines(const QList<CheckReport::Finding> &findings)
-{
-    QStringList lines;
-    for (const CheckReport::Finding &finding : findings)
-        lines.append(ReportPrinter::line(finding));
-    return lines;
-}
-
-QString navigationWarning(const QString &text)
-{
-    return "WARNING data/model/NavigationWidget.json " + text;
-}
-
 QString navigationInfo(const QString &graph)
 {
     return "INFO    data/pic/" + graph + ": no node opens this graph: the bar cannot reach it";
-}
-
-QString groupWarning(const QString &text)
-{
-    return "WARNING data/model/ButtonGroupWidget.json " + text;
 }
 
 // The shown path of every node the model lists, the way the checker looks it up.

@@ -1,5 +1,6 @@
 #include "InstallationCheck.h"
 #include "InstallationTree.h"
+#include "ReportLines.h"
 #include "ReportPrinter.h"
 
 #include <QtTest>
@@ -22,36 +23,8 @@ QByteArray plantGroup(int positions)
     return R"({"a": {"used": 1, "opt": 2, "name": "Plant", "data": ")" + claims.join(',') + "\"}}";
 }
 
-QByteArray navigation(const QByteArray &items)
-{
-    return "{\"items\": [" + items + "]}";
-}
-
 const QString kNoNode = "ERROR   data/model/NavigationWidget.json: the bar lists no node: it "
                         "shows no path for any graph";
-
-QString navigationWarning(const QString &text)
-{
-    return "WARNING data/model/NavigationWidget.json " + text;
-}
-
-QString navigationError(const QString &text)
-{
-    return "ERROR   data/model/NavigationWidget.json " + text;
-}
-
-QString groupWarning(const QString &text)
-{
-    return "WARNING data/model/ButtonGroupWidget.json " + text;
-}
-
-QStringList lines(const QList<CheckReport::Finding> &findings)
-{
-    QStringList lines;
-    for (const CheckReport::Finding &finding : findings)
-        lines.append(ReportPrinter::line(finding));
-    return lines;
-}
 
 } // namespace
 
