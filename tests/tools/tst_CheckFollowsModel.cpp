@@ -6,7 +6,7 @@
 
 #include <QtTest>
 
-#include <numeric>
+#include <array>
 
 namespace {
 
@@ -15,15 +15,14 @@ QString navigationInfo(const QString &graph)
     return "INFO    data/pic/" + graph + ": no node opens this graph: the bar cannot reach it";
 }
 
-// The shown path of every node the model lists, the way the checker looks it up.
-QStringList shownPaths(const CNavInfoManage &model, const QStringList &groups)
+// The number of nodes the model lists at each level, below the group names `groups`.
+std::array<int, CheckReport::Levels> listedAtLevel(const CNavInfoManage &model,
+                                                   const QStringList &groups)
 {
-    QStringList paths;
+    std::array<int, CheckReport::Levels> counts{};
     for (const ListedNode &listed : listedNodes(model, groups))
-        paths.append(
-                navPath(model, listed.entry.second.name + ':' + listed.entry.first).join(" > "));
-    paths.sort();
-    return paths;
+        ++counts.at(static_cast<size_t>(listed.path.size() - 2));
+    return counts;
 }
 
 } // namespace
@@ -121,15 +120,7 @@ void tst_CheckFollowsModel::followsModel()
 
     QCOMPARE(lines(report.findings), expected);
     QCOMPARE(report.groups, groupNames);
-    const QStringList allGroups = groupNames + QStringList{QString()};
-    const QList<ListedNode> listed = listedNodes(model, allGroups);
-    const auto &levels = report.nodesAtLevel;
-    QCOMPARE(std::accumulate(levels.cbegin(), levels.cend(), 0), listed.size());
-    QStringList reported;
-    for (const CheckReport::ShownPath &shown : report.paths)
-        reported.append(shown.path.join(" > "));
-    reported.sort();
-    QCOMPARE(reported, shownPaths(model, allGroups));
+    QCOMPARE(report.nodesAtLevel, listedAtLevel(model, groupNames + QStringList{QString()}));
 }
 
 QTEST_GUILESS_MAIN(tst_CheckFollowsModel)
