@@ -2,6 +2,7 @@
 
 #include "CFileUtil.h"
 #include "HostLogger.h"
+#include "NavReadObserver.h"
 
 #include <log4cplus/loggingmacros.h>
 

@@ -2,7 +2,6 @@
 
 #include "NavLevelKey.h"
 #include "NavNode.h"
-#include "NavReadObserver.h"
 
 #include <QDir>
 #include <QList>
@@ -11,6 +10,7 @@
 #include <QPair>
 #include <QString>
 
+class NavReadObserver;
 class QJsonObject;
 
 // The navigation model of one bar: reads the button-group and navigation files of the
