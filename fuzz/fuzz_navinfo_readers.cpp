@@ -9,8 +9,11 @@
 //    (a data key, a name key, or a folder's name key joined with its descendant's data);
 //  - every sibling entry is filed under its own data, which is not empty;
 //  - a path of fewer than two names appends no siblings.
+// The model is also read a second time with an observer, as the checker reads it, which must
+// find the same path for every key; every node the observer is told of has data.
 
 #include "CNavInfoManage.h"
+#include "NavReadObserver.h"
 
 #include <log4cplus/logger.h>
 #include <log4cplus/nullappender.h>
@@ -127,7 +130,22 @@ void checkKey(const CNavInfoManage &model, const QString &key)
     }
 }
 
-void checkModel(const CNavInfoManage &model, const QByteArray &navigation)
+// Takes every report the readers make, and checks the registrations.
+class CheckingObserver final : public NavReadObserver
+{
+public:
+    void nodeRegistered(const Registration &registration) override
+    {
+        if (registration.node.data.isEmpty())
+            violated("node registered without data", registration.node.name);
+        if (registration.path.size() != registration.position.size() + 1)
+            violated("registered path and position of different depths",
+                     registration.path.join(QLatin1Char('/')));
+    }
+};
+
+void checkModel(const CNavInfoManage &model, const CNavInfoManage &observed,
+                const QByteArray &navigation)
 {
     QList<QString> path{QStringLiteral("left over")};
     model.getNavPath(QString(), path);
@@ -139,8 +157,15 @@ void checkModel(const CNavInfoManage &model, const QByteArray &navigation)
     QStringList keys;
     for (const QJsonValue &item : topItems)
         collectKeys(item.toObject(), 1, keys);
-    for (const QString &key : qAsConst(keys))
+    for (const QString &key : qAsConst(keys)) {
         checkKey(model, key);
+        QList<QString> plainPath;
+        QList<QString> observedPath;
+        model.getNavPath(key, plainPath);
+        observed.getNavPath(key, observedPath);
+        if (plainPath != observedPath)
+            violated("observer changed what the model reads", key);
+    }
 }
 
 } // namespace
@@ -180,6 +205,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     writeFile(dir + QStringLiteral("/NavigationWidget.json"), navigation);
 
     const CNavInfoManage model;
-    checkModel(model, navigation);
+    CheckingObserver observer;
+    const CNavInfoManage observed(nullptr, &observer);
+    checkModel(model, observed, navigation);
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "CFileUtil.h"
 #include "HostLogger.h"
+#include "NavReadObserver.h"
 
 #include <log4cplus/loggingmacros.h>
 
@@ -13,6 +14,8 @@
 #include <QJsonParseError>
 #include <QJsonValue>
 #include <QStringList>
+
+#include <array>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -56,14 +59,72 @@ void logParseError(const QJsonParseError &error, const char *file, int line, con
 
 #define LOG_PARSE_ERROR(error) logParseError(error, __FILE__, __LINE__, LOG4CPLUS_MACRO_FUNCTION())
 
-int intMember(const QJsonObject &object, QLatin1String key)
+using Observer = NavReadObserver;
+
+// Where the reader stands in the navigation file: cheap to carry through the walk, and turned
+// into an observer's ItemPosition only when there is an observer.
+struct ItemIndex
 {
-    return object.value(key).toInt(0);
+    std::array<int, 3> indices{};
+    int depth = 0;
+
+    ItemIndex below(int index) const
+    {
+        ItemIndex child = *this;
+        child.indices[static_cast<size_t>(depth)] = index;
+        ++child.depth;
+        return child;
+    }
+
+    Observer::ItemPosition position() const
+    {
+        return Observer::ItemPosition(indices.cbegin(), indices.cbegin() + depth);
+    }
+};
+
+// Tells the observer, when there is one, of a member that the reading turns into its default
+// because of the member's JSON type. Members of a button group are named by its key, members
+// of an item by its index, and those of the navigation file's top-level object by neither.
+struct MemberCheck
+{
+    Observer *observer = nullptr;
+    const QString *groupKey = nullptr;
+    const ItemIndex *item = nullptr;
+
+    void mistyped(QLatin1String key, const QJsonValue &value, Observer::MemberType readAs) const
+    {
+        const Observer::Member member{QString(key), value, readAs};
+        if (groupKey)
+            observer->groupMemberMistyped(*groupKey, member);
+        else
+            observer->itemMemberMistyped(item ? item->position() : Observer::ItemPosition(),
+                                         member);
+    }
+};
+
+int intMember(const QJsonObject &object, QLatin1String key, const MemberCheck &check = {})
+{
+    const QJsonValue value = object.value(key);
+    // The default stands in for every value that is not a whole number within range.
+    if (check.observer && !value.isUndefined() && value.toInt(0) != value.toInt(1))
+        check.mistyped(key, value, Observer::MemberType::WholeNumber);
+    return value.toInt(0);
 }
 
-QString textMember(const QJsonObject &object, QLatin1String key)
+QString textMember(const QJsonObject &object, QLatin1String key, const MemberCheck &check = {})
 {
-    return object.value(key).toString();
+    const QJsonValue value = object.value(key);
+    if (check.observer && !value.isUndefined() && !value.isString())
+        check.mistyped(key, value, Observer::MemberType::Text);
+    return value.toString();
+}
+
+QJsonArray childItems(const QJsonObject &item, const MemberCheck &check = {})
+{
+    const QJsonValue value = item.value(QLatin1String("items"));
+    if (check.observer && !value.isUndefined() && !value.isArray())
+        check.mistyped(QLatin1String("items"), value, Observer::MemberType::Array);
+    return value.toArray();
 }
 
 bool isUsed(const QJsonObject &item)
@@ -71,18 +132,13 @@ bool isUsed(const QJsonObject &item)
     return intMember(item, QLatin1String("used")) == 1;
 }
 
-QJsonArray childItems(const QJsonObject &item)
-{
-    return item.value(QLatin1String("items")).toArray();
-}
-
-NavNode nodeOf(const QJsonObject &item)
+NavNode nodeOf(const QJsonObject &item, const MemberCheck &check = {})
 {
     NavNode node;
-    node.name = textMember(item, QLatin1String("name"));
-    node.data = textMember(item, QLatin1String("data"));
-    node.opt = intMember(item, QLatin1String("opt"));
-    node.url = textMember(item, QLatin1String("url"));
+    node.name = textMember(item, QLatin1String("name"), check);
+    node.data = textMember(item, QLatin1String("data"), check);
+    node.opt = intMember(item, QLatin1String("opt"), check);
+    node.url = textMember(item, QLatin1String("url"), check);
     return node;
 }
 
@@ -113,10 +169,91 @@ NavLevelKey siblingKey(const QList<QString> &path)
     return NavLevelKey{static_cast<int>(path.size()), parentNames.join(separator)};
 }
 
+void notifyNoItems(Observer *observer, const QJsonDocument &document)
+{
+    if (!observer)
+        return;
+    if (document.isObject())
+        observer->itemsMissing();
+    else
+        observer->rootNotAnObject(Observer::File::Navigation);
+}
+
+// An element that is no object reads as an empty object, whose "used" is 0.
+void notifyGroupUnused(Observer *observer, const QString &key, const QJsonValue &element)
+{
+    if (!observer)
+        return;
+    if (element.isObject())
+        observer->groupSkipped(key, Observer::GroupSkip::NotUsed,
+                               element.toObject().value(QLatin1String("used")));
+    else
+        observer->groupSkipped(key, Observer::GroupSkip::NotAnObject, element);
+}
+
+void notifyClaim(Observer *observer, const QString &key, int position,
+                 QMap<int, QString> &claimingKeys)
+{
+    if (!observer)
+        return;
+    QString &claimingKey = claimingKeys[position];
+    const QString replacedKey = claimingKey;
+    claimingKey = key;
+    observer->positionClaimed(key, position, replacedKey);
+}
+
+void notifySkipped(Observer *observer, const ItemIndex &index, const QString &name,
+                   Observer::ItemSkip reason, const QJsonValue &value, const QJsonObject &item)
+{
+    if (observer)
+        observer->itemSkipped({index.position(), name, reason, value, item});
+}
+
+void notifyUnused(Observer *observer, const ItemIndex &index, const QJsonValue &element)
+{
+    if (!observer)
+        return;
+    const QJsonObject item = element.toObject();
+    if (element.isObject())
+        notifySkipped(observer, index, textMember(item, QLatin1String("name")),
+                      Observer::ItemSkip::NotUsed, item.value(QLatin1String("used")), item);
+    else
+        notifySkipped(observer, index, QString(), Observer::ItemSkip::NotAnObject, element, item);
+}
+
+void notifyFolderWithoutGraph(Observer *observer, const ItemIndex &index, const NavNode &folder,
+                              const QJsonObject &item)
+{
+    if (observer && folder.data.isEmpty())
+        notifySkipped(observer, index, folder.name, Observer::ItemSkip::FolderWithoutGraph,
+                      QJsonValue::Undefined, item);
+}
+
+// The reader never looks below the third level.
+void notifyDeeperItems(Observer *observer, const ItemIndex &index, const NavNode &node,
+                       const QJsonObject &item)
+{
+    if (!observer)
+        return;
+    const QJsonValue deeper = item.value(QLatin1String("items"));
+    if (!deeper.toArray().isEmpty())
+        notifySkipped(observer, index, node.name, Observer::ItemSkip::DeeperItems, deeper, item);
+}
+
+void notifyRegistered(Observer *observer, const ItemIndex &index, const QList<QString> &path,
+                      const NavNode &node, const ItemIndex *adoptedFrom = nullptr)
+{
+    if (observer)
+        observer->nodeRegistered(
+                {index.position(), path, node,
+                 adoptedFrom ? adoptedFrom->position() : Observer::ItemPosition()});
+}
+
 } // namespace
 
-CNavInfoManage::CNavInfoManage(QObject *parent)
+CNavInfoManage::CNavInfoManage(QObject *parent, NavReadObserver *observer)
     : QObject(parent)
+    , m_observer(observer)
 {
     const QDir dir = installationDir(QStringLiteral("model"));
     m_btnJsonPath = dir.filePath(QStringLiteral("ButtonGroupWidget.json"));
@@ -125,6 +262,7 @@ CNavInfoManage::CNavInfoManage(QObject *parent)
     // The navigation reader takes its group names from the group table.
     readBtnJson(m_btnJsonPath);
     readNavJson(m_navJsonPath);
+    m_observer = nullptr;
 }
 
 CNavInfoManage::~CNavInfoManage() = default;
@@ -180,26 +318,46 @@ void CNavInfoManage::readBtnJson(const QString &filePath)
     const QJsonDocument document = QJsonDocument::fromJson(readWholeFile(filePath), &parseError);
     if (parseError.error != QJsonParseError::NoError) {
         LOG_PARSE_ERROR(parseError);
+        if (m_observer)
+            m_observer->fileNotParsed(Observer::File::ButtonGroups, filePath, parseError);
         return;
     }
+    if (m_observer && !document.isObject())
+        m_observer->rootNotAnObject(Observer::File::ButtonGroups);
 
     // QJsonObject iterates its keys in sorted order, so a later key's claim replaces an earlier
     // one.
+    QMap<int, QString> claimingKeys; // kept for the observer only
     const QJsonObject groups = document.object();
     for (auto member = groups.constBegin(); member != groups.constEnd(); ++member) {
-        if (member.key() == QLatin1String("separator"))
+        const QString key = member.key();
+        if (key == QLatin1String("separator")) {
+            if (m_observer)
+                m_observer->groupSkipped(key, Observer::GroupSkip::Separator, member.value());
             continue;
+        }
         const QJsonObject group = member.value().toObject();
-        if (!isUsed(group))
+        if (!isUsed(group)) {
+            notifyGroupUnused(m_observer, key, member.value());
             continue;
-        if (intMember(group, QLatin1String("opt")) != 2)
+        }
+        if (intMember(group, QLatin1String("opt")) != 2) {
+            if (m_observer)
+                m_observer->groupSkipped(key, Observer::GroupSkip::OptNotTwo,
+                                         group.value(QLatin1String("opt")));
             continue;
-        const QString name = textMember(group, QLatin1String("name"));
-        const QStringList claims = textMember(group, QLatin1String("data"))
-                                           .split(QLatin1Char(','), Qt::KeepEmptyParts);
+        }
+        const MemberCheck check{m_observer, &key};
+        const QString name = textMember(group, QLatin1String("name"), check);
+        const QString claimList = textMember(group, QLatin1String("data"), check);
+        if (m_observer)
+            m_observer->groupCounted(key, name, claimList);
+        const QStringList claims = claimList.split(QLatin1Char(','), Qt::KeepEmptyParts);
         for (int position = 0; position < claims.size(); ++position) {
-            if (claims.at(position) != QLatin1String("0"))
-                m_btnGroupMap[position] = name;
+            if (claims.at(position) == QLatin1String("0"))
+                continue;
+            notifyClaim(m_observer, key, position, claimingKeys);
+            m_btnGroupMap[position] = name;
         }
     }
 }
@@ -210,56 +368,93 @@ void CNavInfoManage::readNavJson(const QString &filePath)
     const QJsonDocument document = QJsonDocument::fromJson(readWholeFile(filePath), &parseError);
     if (parseError.error != QJsonParseError::NoError) {
         LOG_PARSE_ERROR(parseError);
+        if (m_observer)
+            m_observer->fileNotParsed(Observer::File::Navigation, filePath, parseError);
         return;
     }
 
     const QJsonObject root = document.object();
-    if (!root.contains(QLatin1String("items")))
+    if (!root.contains(QLatin1String("items"))) {
+        notifyNoItems(m_observer, document);
         return;
-    const QJsonArray topItems = childItems(root);
+    }
+    const QJsonArray topItems = childItems(root, MemberCheck{m_observer});
+    if (m_observer)
+        m_observer->topLevelItemCount(topItems.size());
     for (int position = 0; position < topItems.size(); ++position) {
-        const QJsonObject item = topItems.at(position).toObject();
-        if (!isUsed(item))
+        const QJsonValue element = topItems.at(position);
+        const QJsonObject item = element.toObject();
+        if (!isUsed(item)) {
+            notifyUnused(m_observer, ItemIndex().below(position), element);
             continue; // unused items still take up their position
-        readTopItem(item, m_btnGroupMap.value(position));
+        }
+        readTopItem(item, m_btnGroupMap.value(position), position);
     }
 }
 
 // Folders (items without data of their own) adopt the graph of their first used descendant that
 // has one, and are listed among their siblings from then on: still before their later siblings.
-void CNavInfoManage::readTopItem(const QJsonObject &item1, const QString &group)
+void CNavInfoManage::readTopItem(const QJsonObject &item1, const QString &group, int position)
 {
-    NavNode node1 = nodeOf(item1);
+    const ItemIndex index1 = ItemIndex().below(position);
+    NavNode node1 = nodeOf(item1, {m_observer, nullptr, &index1});
     const QList<QString> path1{group, node1.name};
-    if (!node1.data.isEmpty())
+    if (!node1.data.isEmpty()) {
         registerNode(node1, path1);
+        notifyRegistered(m_observer, index1, path1, node1);
+    }
 
-    for (const QJsonValue &value2 : childItems(item1)) {
-        const QJsonObject item2 = value2.toObject();
-        if (!isUsed(item2))
+    const QJsonArray items2 = childItems(item1, {m_observer, nullptr, &index1});
+    for (int i2 = 0; i2 < items2.size(); ++i2) {
+        const QJsonValue element2 = items2.at(i2);
+        const QJsonObject item2 = element2.toObject();
+        const ItemIndex index2 = index1.below(i2);
+        if (!isUsed(item2)) {
+            notifyUnused(m_observer, index2, element2);
             continue;
-        NavNode node2 = nodeOf(item2);
+        }
+        NavNode node2 = nodeOf(item2, {m_observer, nullptr, &index2});
         const QList<QString> path2 = path1 + QList<QString>{node2.name};
         if (!node2.data.isEmpty()) {
             registerNode(node2, path2);
-            if (node1.data.isEmpty())
+            notifyRegistered(m_observer, index2, path2, node2);
+            if (node1.data.isEmpty()) {
                 adoptData(node1, path1, node2, path2);
-        }
-
-        for (const QJsonValue &value3 : childItems(item2)) {
-            const QJsonObject item3 = value3.toObject();
-            const NavNode node3 = nodeOf(item3);
-            if (!isUsed(item3) || node3.data.isEmpty())
-                continue;
-            const QList<QString> path3 = path2 + QList<QString>{node3.name};
-            registerNode(node3, path3);
-            if (node2.data.isEmpty()) {
-                adoptData(node2, path2, node3, path3);
-                if (node1.data.isEmpty())
-                    adoptData(node1, path1, node3, path3);
+                notifyRegistered(m_observer, index1, path1, node1, &index2);
             }
         }
+
+        const QJsonArray items3 = childItems(item2, {m_observer, nullptr, &index2});
+        for (int i3 = 0; i3 < items3.size(); ++i3) {
+            const QJsonValue element3 = items3.at(i3);
+            const QJsonObject item3 = element3.toObject();
+            const ItemIndex index3 = index2.below(i3);
+            if (!isUsed(item3)) {
+                notifyUnused(m_observer, index3, element3);
+                continue;
+            }
+            const NavNode node3 = nodeOf(item3, {m_observer, nullptr, &index3});
+            if (node3.data.isEmpty()) {
+                notifySkipped(m_observer, index3, node3.name, Observer::ItemSkip::LeafWithoutGraph,
+                              QJsonValue::Undefined, item3);
+                continue;
+            }
+            const QList<QString> path3 = path2 + QList<QString>{node3.name};
+            registerNode(node3, path3);
+            notifyRegistered(m_observer, index3, path3, node3);
+            notifyDeeperItems(m_observer, index3, node3, item3);
+            if (node2.data.isEmpty()) {
+                adoptData(node2, path2, node3, path3);
+                notifyRegistered(m_observer, index2, path2, node2, &index3);
+                if (node1.data.isEmpty()) {
+                    adoptData(node1, path1, node3, path3);
+                    notifyRegistered(m_observer, index1, path1, node1, &index3);
+                }
+            }
+        }
+        notifyFolderWithoutGraph(m_observer, index2, node2, item2);
     }
+    notifyFolderWithoutGraph(m_observer, index1, node1, item1);
 }
 
 void CNavInfoManage::registerNode(const NavNode &node, const QList<QString> &path)

@@ -13,6 +13,7 @@
 
 #include <optional>
 
+class NavReadObserver;
 class QJsonObject;
 
 // The navigation model of one bar: reads the button-group and navigation files of the
@@ -24,7 +25,9 @@ class CNavInfoManage : public QObject
 public:
     using SiblingEntry = QPair<QString, NavNode>;
 
-    explicit CNavInfoManage(QObject *parent = nullptr);
+    // With an observer, the readers tell it of every decision they take while the constructor
+    // runs; the model does not keep it afterwards.
+    explicit CNavInfoManage(QObject *parent = nullptr, NavReadObserver *observer = nullptr);
     ~CNavInfoManage() override;
 
     // The installation's directory data/<subdirectory>, two levels above the module directory.
@@ -58,7 +61,7 @@ public:
     void getSiblingNodes(const QList<QString> &path, QList<SiblingEntry> &siblings) const;
 
 private:
-    void readTopItem(const QJsonObject &item1, const QString &group);
+    void readTopItem(const QJsonObject &item1, const QString &group, int position);
     void registerNode(const NavNode &node, const QList<QString> &path);
     void adoptData(NavNode &folder, const QList<QString> &folderPath, const NavNode &descendant,
                    const QList<QString> &descendantPath);
@@ -69,4 +72,5 @@ private:
     QMap<int, QString> m_btnGroupMap;
     QMap<QString, QList<QString>> m_navPathMap;
     QMap<NavLevelKey, QList<SiblingEntry>> m_navLevelMap;
+    NavReadObserver *m_observer = nullptr;
 };

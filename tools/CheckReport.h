@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 // What breadcrumb-check found in one installation: the findings in the order of the files, the
 // path the bar shows for every node it lists, and the counts of the summary.
@@ -38,8 +39,13 @@ struct CheckReport
     QList<ShownPath> paths;
     QStringList groups; // the names that head the tree's top-level nodes, in file order
     std::array<int, Levels> nodesAtLevel{};
-    int graphFiles = 0;
-    int unreachableGraphs = 0;
+    std::optional<int> graphFiles; // not counted when the bar reads nothing of the installation
+    std::optional<int> unreachableGraphs; // not known when the navigation file was not read
+
+    void add(Severity severity, const QString &file, const QString &where, const QString &message)
+    {
+        findings.append({severity, file, 0, 0, where, message});
+    }
 
     int count(Severity severity) const
     {

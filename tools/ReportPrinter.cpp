@@ -78,6 +78,17 @@ QString ReportPrinter::pathsText() const
     return text;
 }
 
+QString ReportPrinter::graphsText() const
+{
+    if (!m_report.graphFiles)
+        return QStringLiteral("not counted, as the bar reads nothing of this installation");
+    const QString unreachable = m_report.unreachableGraphs
+            ? QString::number(*m_report.unreachableGraphs)
+            : QStringLiteral("not known, as the navigation file was not read");
+    return QStringLiteral("%1, opened by no node: %2")
+            .arg(QString::number(*m_report.graphFiles), unreachable);
+}
+
 QString ReportPrinter::summaryText() const
 {
     const auto &levels = m_report.nodesAtLevel;
@@ -92,9 +103,7 @@ QString ReportPrinter::summaryText() const
                     .arg(levels.at(0))
                     .arg(levels.at(1))
                     .arg(levels.at(2));
-    text += QStringLiteral("Graph files under data/pic: %1, opened by no node: %2\n")
-                    .arg(m_report.graphFiles)
-                    .arg(m_report.unreachableGraphs);
+    text += QStringLiteral("Graph files under data/pic: %1\n").arg(graphsText());
     text += QStringLiteral("Result: %1, %2\n")
                     .arg(counted(m_report.count(Severity::Error), QStringLiteral("error"),
                                  QStringLiteral("errors")),

@@ -20,6 +20,7 @@ public:
 private:
     QString findingsText() const;
     QString pathsText() const;
+    QString graphsText() const;
     QString summaryText() const;
 
     const CheckReport &m_report;

@@ -71,6 +71,27 @@ QStringList groupsByPosition(const CNavInfoManage &model, int positions)
     return groups;
 }
 
+QList<ListedNode> listedNodes(const CNavInfoManage &model, const QStringList &groups)
+{
+    QList<ListedNode> listed;
+    QList<QStringList> parents;
+    for (const QString &group : groups)
+        parents.append({group});
+    while (!parents.isEmpty()) {
+        const QStringList parent = parents.takeFirst();
+        QList<CNavInfoManage::SiblingEntry> siblings;
+        // The query's last name stands for the node itself and is not looked at.
+        model.getSiblingNodes(parent + QStringList{QString()}, siblings);
+        for (const CNavInfoManage::SiblingEntry &entry : qAsConst(siblings)) {
+            const QStringList path = parent + QStringList{entry.second.name};
+            listed.append({path, entry});
+            if (!parents.contains(path))
+                parents.append(path); // siblings of the same name share their children
+        }
+    }
+    return listed;
+}
+
 void verifyTables(const CNavInfoManage &model, const PathTable &paths, const SiblingTable &siblings)
 {
     QStringList actual;

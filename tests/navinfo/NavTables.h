@@ -28,6 +28,14 @@ QStringList siblingsOf(const CNavInfoManage &model, const QStringList &path);
 QByteArray positionProbe(int positions);
 // The group that the path of each probe item begins with; "(no path)" for an item without one.
 QStringList groupsByPosition(const CNavInfoManage &model, int positions);
+// A node that the model lists in its sibling table, found from the top down.
+struct ListedNode
+{
+    QStringList path; // the group name, then the names down to the node's own
+    CNavInfoManage::SiblingEntry entry;
+};
+// Every node listed below the group names `groups`, each level's lists before the next level's.
+QList<ListedNode> listedNodes(const CNavInfoManage &model, const QStringList &groups);
 
 // Compares every key of `paths` and every query of `siblings` against the model.
 void verifyTables(const CNavInfoManage &model, const PathTable &paths,

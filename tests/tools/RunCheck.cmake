@@ -1,12 +1,12 @@
 # Runs breadcrumb-check as an integrator would and checks what it printed and how it ended.
 #   cmake -DCHECK=<tool> -DEXIT=<code> -DWORK_DIR=<scratch folder> -DMODULE_SUBDIR=<folders>
-#         [-DFIXTURE=<folder>] [-DROOT=<folder>] [-DARGS=<arguments>] [-DEXPECTED=<file>]
-#         [-DSAYS=<regex>]
-#         -P RunCheck.cmake
+#         [-DFIXTURE=<folder>] [-DWITHOUT_BIN=ON] [-DROOT=<folder>] [-DARGS=<arguments>]
+#         [-DEXPECTED=<file>] [-DSAYS=<regex>] -P RunCheck.cmake
 # FIXTURE: a folder holding data/, copied to WORK_DIR/installation next to an empty module
-#          directory MODULE_SUBDIR and checked there with --root.
+#          directory MODULE_SUBDIR (not even its top folder with -DWITHOUT_BIN=ON) and checked
+#          there with --root.
 # EXPECTED: the whole standard output, with the installation's root (ROOT, or the fixture's
-#           copy) written as <root>.
+#           copy) written as <root> and the module directory MODULE_SUBDIR as <module dir>.
 # SAYS: a regex that standard error must match; without it, standard error must be empty.
 
 cmake_minimum_required(VERSION 3.16)
@@ -15,7 +15,9 @@ set(args ${ARGS})
 if(DEFINED FIXTURE)
     set(ROOT "${WORK_DIR}/installation")
     file(REMOVE_RECURSE "${ROOT}")
-    file(MAKE_DIRECTORY "${ROOT}/${MODULE_SUBDIR}")
+    if(NOT WITHOUT_BIN)
+        file(MAKE_DIRECTORY "${ROOT}/${MODULE_SUBDIR}")
+    endif()
     file(COPY "${FIXTURE}/data" DESTINATION "${ROOT}")
     list(APPEND args --root "${ROOT}")
 endif()
@@ -30,6 +32,7 @@ endif()
 
 if(DEFINED EXPECTED)
     string(REPLACE "${ROOT}" "<root>" output "${output}")
+    string(REPLACE "${MODULE_SUBDIR}" "<module dir>" output "${output}")
     file(READ "${EXPECTED}" expected)
     if(NOT output STREQUAL expected)
         message(FATAL_ERROR "breadcrumb-check ${args} printed:\n${output}\nexpected:\n${expected}")

@@ -1,6 +1,7 @@
 #include "EnvironmentGuard.h"
 #include "InstallationCheck.h"
 #include "InstallationTree.h"
+#include "ReportLines.h"
 #include "ReportPrinter.h"
 
 #include <QtTest>
@@ -29,29 +30,6 @@ const QByteArray kSingleItem = R"({"name": "A", "data": "a.svg", "used": 1})";
 const QString kNoNode = "ERROR   data/model/NavigationWidget.json: the bar lists no node: it "
                         "shows no path for any graph";
 
-QString navigationWarning(const QString &text)
-{
-    return "WARNING data/model/NavigationWidget.json " + text;
-}
-
-QString navigationError(const QString &text)
-{
-    return "ERROR   data/model/NavigationWidget.json " + text;
-}
-
-QString groupWarning(const QString &text)
-{
-    return "WARNING data/model/ButtonGroupWidget.json " + text;
-}
-
-QStringList lines(const QList<CheckReport::Finding> &findings)
-{
-    QStringList lines;
-    for (const CheckReport::Finding &finding : findings)
-        lines.append(ReportPrinter::line(finding));
-    return lines;
-}
-
 } // namespace
 
 // What breadcrumb-check reports about an installation, checked on trees built for each case.
@@ -65,6 +43,7 @@ private slots:
     void unreadableFile_data();
     void unreadableFile();
     void summaryAndPaths();
+    void installationOutOfReach_data();
     void installationOutOfReach();
 
 private:
@@ -173,10 +152,10 @@ void tst_InstallationCheck::findings_data()
             << QStringList{
                        navigationWarning(
                                R"(items[0]: "name" is 5, not a string: the bar reads an empty text)"),
-                       navigationWarning(R"(items[0]: "url" is true, not a string: the bar reads )"
-                                         "an empty text"),
                        navigationWarning(R"(items[0]: "opt" is the string "1", not a number: )"
                                          "the bar reads 0"),
+                       navigationWarning(R"(items[0]: "url" is true, not a string: the bar reads )"
+                                         "an empty text"),
                        navigationWarning(R"(items[0]: "items" is an object, not an array: the )"
                                          "bar reads no items below this one"),
                        navigationWarning(R"(items[1] "B": "opt" is 1.5, not a whole number: )"
@@ -222,12 +201,14 @@ void tst_InstallationCheck::findings_data()
                    "e": [1],
                    "f": {"used": 1, "opt": 2, "name": "None", "data": "0,0"}})")
             << kSingleItem << QStringList{"a.svg"}
-            << QStringList{groupWarning(R"(b: counts for nothing: "used" is 0, not 1)"),
-                           groupWarning(R"(c: counts for nothing: "opt" is 1, not 2)"),
-                           groupWarning(R"(d: counts for nothing: "used" is the string "1", )"
-                                        R"(not the number 1; has no "opt")"),
-                           groupWarning("e: is an array, not an object: counts for nothing"),
-                           groupWarning(R"(f: claims no position: every element of "data" is 0)")};
+            << QStringList{
+                       groupWarning(R"(b: counts for nothing: "used" is 0, not 1)"),
+                       groupWarning(R"(c: counts for nothing: "opt" is 1, not 2)"),
+                       groupWarning(R"(d: counts for nothing: "used" is the string "1", )"
+                                    "not the number 1"),
+                       groupWarning("e: is an array, not an object: counts for nothing"),
+                       groupWarning(R"(f: claims no position: the bar takes no element of "data" )"
+                                    R"(("0,0") as a claim)")};
     QTest::newRow("groups with used 2 or opt 3 count for nothing")
             << QByteArray(R"({
                    "a": {"used": 1, "opt": 2, "name": "Plant", "data": "1"},
@@ -251,6 +232,27 @@ void tst_InstallationCheck::findings_data()
                                         "empty text"),
                            navigationWarning(R"(items[1] "B": no button group names position )"
                                              "1: its paths begin with an empty name")};
+    // Keys are read in sorted order whatever their order in the file; the last claim stands.
+    QTest::newRow("positions that two groups claim")
+            << QByteArray(R"({"c": {"used": 1, "opt": 2, "name": "Cellar", "data": "1"},
+                              "b": {"used": 1, "opt": 2, "data": "0,1,1"},
+                              "a": {"used": 1, "opt": 2, "name": "Plant", "data": "1,1,1"}})")
+            << QByteArray(R"({"name": "A", "data": "a.svg", "used": 1},
+                             {"name": "B", "data": "b.svg", "used": 1},
+                             {"name": "C", "data": "c.svg", "used": 1})")
+            << QStringList{"a.svg", "b.svg", "c.svg"}
+            << QStringList{groupWarning(R"(b: claims positions 1, 2 that "a" (Plant) claims too: )"
+                                        R"("b" wins, as the bar reads the groups in the sorted )"
+                                        "order of their keys and a later claim replaces an "
+                                        "earlier one"),
+                           groupWarning(R"(c: claims position 0 that "a" (Plant) claims too: )"
+                                        R"("c" (Cellar) wins, as the bar reads the groups in the )"
+                                        "sorted order of their keys and a later claim replaces "
+                                        "an earlier one"),
+                           navigationWarning(R"(items[1] "B": no button group names position )"
+                                             "1: its paths begin with an empty name"),
+                           navigationWarning(R"(items[2] "C": no button group names position )"
+                                             "2: its paths begin with an empty name")};
     QTest::newRow("navigation without items")
             << QByteArray("{}") << QByteArray() << QStringList() << QStringList{kNoNode};
 }
@@ -276,30 +278,37 @@ void tst_InstallationCheck::unreadableFile_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QByteArray>("content"); // a null array: no such file
     QTest::addColumn<QString>("expected");
+    // Whether the graph files were matched against the nodes: not without a navigation tree.
+    QTest::addColumn<bool>("graphsMatched");
 
     const QString navigationFile = "data/model/NavigationWidget.json";
     const QString groupFile = "data/model/ButtonGroupWidget.json";
     QTest::newRow("missing navigation file")
             << navigationFile << QByteArray()
             << "ERROR   data/model/NavigationWidget.json: does not open (No such file or "
-               "directory); the bar shows no path for any graph";
+               "directory); the bar shows no path for any graph"
+            << false;
     QTest::newRow("empty navigation file")
             << navigationFile << QByteArray("")
             << "ERROR   data/model/NavigationWidget.json:1:1: does not parse: illegal value; "
-               "the bar shows no path for any graph";
+               "the bar shows no path for any graph"
+            << false;
     // The column counts characters: "Ä" takes two bytes of the input.
     QTest::newRow("error on a later line, after a two-byte character")
             << navigationFile << QByteArray("{\n  \"items\": [\n    {\"name\": \"\xc3\x84\",}\n]}")
             << "ERROR   data/model/NavigationWidget.json:3:19: does not parse: object is missing "
-               "after a comma; the bar shows no path for any graph";
+               "after a comma; the bar shows no path for any graph"
+            << false;
     QTest::newRow("missing button-group file")
             << groupFile << QByteArray()
             << "ERROR   data/model/ButtonGroupWidget.json: does not open (No such file or "
-               "directory); the bar shows every path with an empty group name";
+               "directory); the bar shows every path with an empty group name"
+            << true;
     QTest::newRow("button-group file that does not parse")
             << groupFile << QByteArray("{\"a\": {\"used\": 1 \"opt\": 2}}")
             << "ERROR   data/model/ButtonGroupWidget.json:1:19: does not parse: unterminated "
-               "object; the bar shows every path with an empty group name";
+               "object; the bar shows every path with an empty group name"
+            << true;
 }
 
 void tst_InstallationCheck::unreadableFile()
@@ -307,10 +316,11 @@ void tst_InstallationCheck::unreadableFile()
     QFETCH(QString, file);
     QFETCH(QByteArray, content);
     QFETCH(QString, expected);
+    QFETCH(bool, graphsMatched);
 
     InstallationTree tree;
     QVERIFY(tree.writeConfiguration(kGroups, InstallationTree::navigationOf(kSingleItem)));
-    writeGraphs(tree, {"a.svg"});
+    writeGraphs(tree, {"a.svg", "b.svg"});
     QVERIFY(QFile::remove(tree.root() + '/' + file));
     if (!content.isNull())
         QVERIFY(tree.writeFile(file, content));
@@ -319,6 +329,9 @@ void tst_InstallationCheck::unreadableFile()
 
     QVERIFY(!report.findings.isEmpty());
     QCOMPARE(ReportPrinter::line(report.findings.first()), expected);
+    QCOMPARE(report.graphFiles, std::optional<int>(2));
+    QCOMPARE(report.unreachableGraphs, graphsMatched ? std::optional<int>(1) : std::nullopt);
+    QCOMPARE(report.count(CheckReport::Severity::Info), graphsMatched ? 1 : 0);
 }
 
 void tst_InstallationCheck::summaryAndPaths()
@@ -339,8 +352,8 @@ void tst_InstallationCheck::summaryAndPaths()
 
     QCOMPARE(report.groups, QStringList({"Plant", "Yard"}));
     QCOMPARE(report.nodesAtLevel, (std::array<int, 3>{4, 2, 2}));
-    QCOMPARE(report.graphFiles, 6);
-    QCOMPARE(report.unreachableGraphs, 1);
+    QCOMPARE(report.graphFiles, std::optional<int>(6));
+    QCOMPARE(report.unreachableGraphs, std::optional<int>(1));
 
     // A folder shows the path of the node whose graph it opens; a node that shares its graph
     // with an earlier one still shows its own path, found under its name.
@@ -359,18 +372,36 @@ void tst_InstallationCheck::summaryAndPaths()
 
 // A module directory from which the bar does not reach data/model: the files it would read
 // there say nothing about the installation, so nothing else is checked.
+void tst_InstallationCheck::installationOutOfReach_data()
+{
+    QTest::addColumn<QString>("moduleDir"); // below the root
+    QTest::addColumn<QString>("expected"); // <root> stands for the root
+
+    // The bar cannot climb from a folder that is not there, so it stays in the module directory.
+    QTest::newRow("module directory missing")
+            << "nowhere/bin"
+            << "ERROR   nowhere/bin: the module directory is missing: the bar climbs two levels up "
+               "from it to find data/model";
+    QTest::newRow("module directory whose installation has no data/model")
+            << "resource/product/light"
+            << "ERROR   data/model: not found two levels above the module directory "
+               "<root>/resource/product/light: the bar would look for its files in "
+               "<root>/resource";
+}
+
 void tst_InstallationCheck::installationOutOfReach()
 {
+    QFETCH(QString, moduleDir);
+    QFETCH(QString, expected);
+
     InstallationTree tree;
     QVERIFY(tree.writeConfiguration(kGroups, InstallationTree::navigationOf(kSingleItem)));
-    const QString moduleDir = tree.root() + "/nowhere/bin";
-    const EnvironmentGuard moduleDirGuard("OVK_MODULE_DIR", moduleDir.toUtf8());
+    const EnvironmentGuard moduleDirGuard("OVK_MODULE_DIR",
+                                          (tree.root() + '/' + moduleDir).toUtf8());
 
     const CheckReport report = InstallationCheck(tree.root()).run();
 
-    QCOMPARE(lines(report.findings),
-             QStringList{"ERROR   data/model: not found two levels above the module directory "
-                         + moduleDir + ": the bar would look for its files in " + moduleDir});
+    QCOMPARE(lines(report.findings), QStringList{QString(expected).replace("<root>", tree.root())});
 }
 
 QTEST_GUILESS_MAIN(tst_InstallationCheck)

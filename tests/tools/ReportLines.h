@@ -1,0 +1,17 @@
+#pragma once
+
+#include "CheckReport.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// The checker's findings as the lines it prints, and the lines the tests expect of them.
+
+QStringList lines(const QList<CheckReport::Finding> &findings);
+QString navigationWarning(const QString &text); // "WARNING data/model/NavigationWidget.json "...
+QString navigationError(const QString &text);
+QString groupWarning(const QString &text); // "WARNING data/model/ButtonGroupWidget.json "...
+
+// A navigation file whose top-level "items" hold `items`.
+QByteArray navigation(const QByteArray &items);

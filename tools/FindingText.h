@@ -1,0 +1,27 @@
+#pragma once
+
+#include "NavReadObserver.h"
+
+#include <QDir>
+#include <QJsonValue>
+#include <QString>
+
+// The words the checks put the readers' decisions in, where more than one check needs them.
+class FindingText final
+{
+public:
+    // "null", "true", "1.5", "the string "1"", "an array", "an object", "missing".
+    static QString value(const QJsonValue &value);
+    // Why a member does not hold the number the reader requires: "has no "used"", ""opt" is 1,
+    // not 2", ""used" is the string "1", not the number 1".
+    static QString notTheNumber(const QString &key, const QJsonValue &value, int required);
+    // A member that the reader reads as a default because of its JSON type.
+    static QString mistyped(const NavReadObserver::Member &member);
+    // A fact about the model that its reader did not report: a fault of the checker or of the
+    // model, not of the installation.
+    static QString internalError(const QString &what);
+    // `path` relative to the installation's root, or as it stands where it lies outside it.
+    static QString fileName(const QDir &rootDir, const QString &path);
+    // "1 item", "3 items".
+    static QString items(int count);
+};

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "CheckReport.h"
+#include "ReadEvents.h"
+
+#include <QList>
+#include <QMap>
+#include <QString>
+
+class CNavInfoManage;
+class GraphFileCheck;
+
+// Explains what the model's reader made of the navigation file: the items it skipped and why,
+// the nodes it lists and the paths they show. A node that the model lists and its reader did not
+// report, or the other way round, is an internal error.
+class NavigationTreeCheck final
+{
+public:
+    NavigationTreeCheck(const ReadEvents &events, const CNavInfoManage &model,
+                        const GraphFileCheck &graphs, CheckReport &report);
+
+    void run();
+
+private:
+    using ItemPosition = NavReadObserver::ItemPosition;
+    using Registration = NavReadObserver::Registration;
+
+    // A node as the model's sibling table lists it.
+    struct ListedNode
+    {
+        QList<QString> path;
+        QString data;
+    };
+
+    bool checkFile();
+    void collectNames();
+    void checkMistypedMembers();
+    void checkSkippedItems();
+    void checkSkippedItem(const NavReadObserver::SkippedItem &item);
+    void checkRegistrations();
+    void checkRegistration(const Registration &registration);
+    void checkListedNodes();
+    void reportItemFindings();
+    void checkTreeNotEmpty();
+
+    QList<Registration> registrationsInFileOrder() const;
+    QList<QString> groupNames() const;
+    void collectListedNodes(const QList<QString> &parentNames, QList<ListedNode> &listed) const;
+
+    void addItemFinding(const ItemPosition &position, CheckReport::Severity severity,
+                        const QString &message);
+    QString label(const ItemPosition &position) const;
+
+    const ReadEvents &m_events;
+    const CNavInfoManage &m_model;
+    const GraphFileCheck &m_graphs;
+    CheckReport &m_report;
+    QMap<ItemPosition, QString> m_names; // the name the reader read for each item it reported
+    // In file order, as the list of a parent sorts before its children's.
+    QMap<ItemPosition, QList<CheckReport::Finding>> m_itemFindings;
+};
