@@ -1,6 +1,7 @@
 #include "CBreadcrumbNavWidget.h"
 
 #include "CFileStyle.h"
+#include "CLevelFitter.h"
 #include "CNavInfoManage.h"
 #include "CToolButton.h"
 
@@ -170,6 +171,7 @@ void CBreadcrumbNavWidget::initUi()
         auto *button = new CToolButton(this);
         button->setObjectName(levelButtonName(level));
         row->addWidget(button, 0, Qt::Alignment());
+        CLevelFitter::watchLevel(button);
 
         button->setMenu(new QMenu(this));
 
@@ -182,6 +184,7 @@ void CBreadcrumbNavWidget::initUi()
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
     setLayout(row);
+    CLevelFitter::watchBar(this);
 }
 
 void CBreadcrumbNavWidget::loadStyleSheet()
