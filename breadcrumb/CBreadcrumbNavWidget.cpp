@@ -2,6 +2,7 @@
 
 #include "CFileStyle.h"
 #include "CLevelFitter.h"
+#include "CLevelKeyNavigator.h"
 #include "CNavInfoManage.h"
 #include "CToolButton.h"
 
@@ -49,6 +50,14 @@ QString literalText(const QString &text)
 {
     QString name = text;
     return name.replace(QLatin1String("&&"), QLatin1String("&"));
+}
+
+// Screen readers announce a level by its name (Qt's accessible name of a button is its text) and
+// then by this description. Setting it tells the accessibility clients, so only a change is set.
+void describePlace(QWidget *level, const QString &place)
+{
+    if (level->accessibleDescription() != place)
+        level->setAccessibleDescription(place);
 }
 
 // The style file is taken byte for byte as Latin-1, and a zero byte ends it.
@@ -105,12 +114,15 @@ void CBreadcrumbNavWidget::slotButtonClicked()
 // One level per name of the path; the separator after the deepest shown level is hidden.
 void CBreadcrumbNavWidget::showLevels(const QList<QString> &path)
 {
+    const int shownCount = qMin(path.size(), LevelCount);
     for (int level = 0; level < LevelCount; ++level) {
         CToolButton *button = levelButton(this, level);
         QPushButton *levelSeparator = separator(this, level);
         const bool shown = level < path.size();
-        if (shown)
+        if (shown) {
             button->setText(mnemonicFreeText(path.at(level)));
+            describePlace(button, tr("level %1 of %2").arg(level + 1).arg(shownCount));
+        }
         button->setVisible(shown);
         levelSeparator->setVisible(shown);
     }
@@ -172,6 +184,7 @@ void CBreadcrumbNavWidget::initUi()
         button->setObjectName(levelButtonName(level));
         row->addWidget(button, 0, Qt::Alignment());
         CLevelFitter::watchLevel(button);
+        CLevelKeyNavigator::watchLevel(button);
 
         button->setMenu(new QMenu(this));
 

@@ -8,7 +8,7 @@
 class CBreadcrumbNavWidget;
 
 // An installation whose paths have the long names of a real plant, for the tests of a bar in a
-// window too narrow for them.
+// window too narrow for them, and of the keys that walk its levels.
 //
 //   Northern Water Treatment Works > Filtration & Clarification Building
 //       > Rapid Gravity Sand Filter Gallery > Filter Cell 12 Backwash Sequence    cells/12
