@@ -60,6 +60,17 @@ void describePlace(QWidget *level, const QString &place)
         level->setAccessibleDescription(place);
 }
 
+// The entry of the node the level shows is set in bold, so that the user who opens the level sees
+// where they are.
+void markCurrentEntry(QAction *entry)
+{
+    if (!entry)
+        return;
+    QFont font = entry->font();
+    font.setBold(true);
+    entry->setFont(font);
+}
+
 // The style file is taken byte for byte as Latin-1, and a zero byte ends it.
 QString styleSheetText(const QByteArray &bytes)
 {
@@ -157,20 +168,25 @@ void CBreadcrumbNavWidget::fillLevel(CToolButton *button,
     menu->clear();
     button->setNodeData(QString());
     const QString levelName = literalText(button->text());
+    QAction *currentEntry = nullptr;
     for (const CNavInfoManage::SiblingEntry &sibling : siblings) {
-        if (sibling.second.name == levelName) {
+        const bool isLevelNode = sibling.second.name == levelName;
+        if (isLevelNode) {
             button->setNodeData(sibling.first);
             button->setNodeOpt(sibling.second.opt);
             button->setNodeUrl(sibling.second.url);
         }
-        menu->addAction(
+        QAction *entry = menu->addAction(
                 mnemonicFreeText(sibling.second.name), this,
                 [this, sibling] {
                     emit sigNodeClicked(sibling.second.name, sibling.first, sibling.second.opt,
                                         sibling.second.url);
                 },
                 QKeySequence());
+        if (isLevelNode)
+            currentEntry = entry;
     }
+    markCurrentEntry(currentEntry);
 }
 
 void CBreadcrumbNavWidget::initUi()

@@ -19,6 +19,10 @@ const char Navigation[] = R"({"items": [
              "url": "u-cell-11"},
             {"name": "Filter Cell 12 Backwash Sequence", "data": "cells/12", "used": 1, "opt": 12,
              "url": "u-cell-12"}
+        ]},
+        {"name": "Chemical Dosing", "used": 1, "items": [
+            {"name": "Dosing Pump", "data": "dosing/a", "used": 1, "opt": 21, "url": "u-dosing-a"},
+            {"name": "Dosing Pump", "data": "dosing/b", "used": 1, "opt": 22, "url": "u-dosing-b"}
         ]}
     ]}
 ]})";
@@ -39,6 +43,9 @@ const QStringList LongNamesTree::ThreeLevels{"Northern Water Treatment Works",
                                              "Dissolved Air Flotation Hall"};
 const QStringList LongNamesTree::GalleryMenu{"Filter Cell 11 Backwash Sequence",
                                              "Filter Cell 12 Backwash Sequence"};
+const QStringList LongNamesTree::FiltrationMenu{
+        "Dissolved Air Flotation Hall", "Rapid Gravity Sand Filter Gallery", "Chemical Dosing"};
+const QStringList LongNamesTree::DosingMenu{"Dosing Pump", "Dosing Pump"};
 
 LongNamesTree::LongNamesTree(Style style)
 {

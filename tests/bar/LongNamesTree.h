@@ -15,8 +15,11 @@ class CBreadcrumbNavWidget;
 //   Northern Water Treatment Works > Filtration & Clarification Building
 //       > Dissolved Air Flotation Hall                                            flotation
 //   Northern Water Treatment Works > Raw Water Intake & Screening                 intake
+//   Northern Water Treatment Works > Filtration & Clarification Building
+//       > Chemical Dosing > Dosing Pump                        dosing/a, and dosing/b
 //
-// The "&" in two names shows whether a name reaches the user as it is written. The tree carries
+// The "&" in two names shows whether a name reaches the user as it is written; the two nodes
+// named "Dosing Pump" share one path, whose level takes the later one's fields. The tree carries
 // the demo's sample style sheet unless told otherwise, so that the bar looks as it ships.
 class LongNamesTree
 {
@@ -34,6 +37,8 @@ public:
     static const QStringList FourLevels; // the path of cells/12
     static const QStringList ThreeLevels; // the path of flotation
     static const QStringList GalleryMenu; // the level 3 menu of cells/12, in order
+    static const QStringList FiltrationMenu; // the level 2 menu below the Filtration building
+    static const QStringList DosingMenu; // the level 3 menu of dosing/a and dosing/b
 
 private:
     InstallationTree m_tree;
