@@ -50,7 +50,13 @@ void DemoOptions::process(const QCoreApplication &app)
                                         "Open the menu of the bar's level <level> (0 to 3) once "
                                         "the window is shown; a screenshot then shows it."),
             QStringLiteral("level"));
-    parser.addOptions({graph, screenshot, printState, openMenu});
+    const QCommandLineOption windowSize(
+            QStringLiteral("window-size"),
+            QCoreApplication::translate("DemoOptions",
+                                        "Open the window at <size>, given as WIDTHxHEIGHT in "
+                                        "pixels (default: 1000x640)."),
+            QStringLiteral("size"));
+    parser.addOptions({graph, screenshot, printState, openMenu, windowSize});
     parser.process(app);
 
     if (parser.isSet(openMenu)) {
@@ -61,6 +67,20 @@ void DemoOptions::process(const QCoreApplication &app)
                     QCoreApplication::translate(
                             "DemoOptions", "--open-menu takes a level from 0 to 3, not \"%1\".")
                             .arg(parser.value(openMenu)));
+    }
+
+    if (parser.isSet(windowSize)) {
+        const QStringList sides = parser.value(windowSize).split(QLatin1Char('x'));
+        bool widthIsNumber = false;
+        bool heightIsNumber = false;
+        if (sides.size() == 2)
+            m_windowSize
+                    = QSize(sides.at(0).toInt(&widthIsNumber), sides.at(1).toInt(&heightIsNumber));
+        if (!widthIsNumber || !heightIsNumber || m_windowSize.isEmpty())
+            exitWithError(QCoreApplication::translate(
+                                  "DemoOptions",
+                                  "--window-size takes WIDTHxHEIGHT in pixels, not \"%1\".")
+                                  .arg(parser.value(windowSize)));
     }
 
     m_graph = parser.value(graph);

@@ -105,6 +105,8 @@ int main(int argc, char *argv[])
             return 0;
     }
 
+    if (options.windowSize().isValid())
+        window.resize(options.windowSize());
     window.show();
     if (options.openMenuLevel() >= 0)
         scheduleOpenMenu(window, options.openMenuLevel());
