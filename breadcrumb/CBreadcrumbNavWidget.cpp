@@ -1,6 +1,8 @@
 #include "CBreadcrumbNavWidget.h"
 
 #include "CFileStyle.h"
+#include "CLevelFitter.h"
+#include "CLevelKeyNavigator.h"
 #include "CNavInfoManage.h"
 #include "CToolButton.h"
 
@@ -52,6 +54,25 @@ QString literalText(const QString &text)
 {
     QString name = text;
     return name.replace(QLatin1String("&&"), QLatin1String("&"));
+}
+
+// Screen readers announce a level by its name (Qt's accessible name of a button is its text) and
+// then by this description. Setting it tells the accessibility clients, so only a change is set.
+void describePlace(QWidget *level, const QString &place)
+{
+    if (level->accessibleDescription() != place)
+        level->setAccessibleDescription(place);
+}
+
+// The entry of the node the level shows is set in bold, so that the user who opens the level sees
+// where they are.
+void markCurrentEntry(QAction *entry)
+{
+    if (!entry)
+        return;
+    QFont font = entry->font();
+    font.setBold(true);
+    entry->setFont(font);
 }
 
 // The style file ends at its first zero byte. Valid UTF-8, plain ASCII included, is taken as
@@ -141,12 +162,15 @@ QList<QString> CBreadcrumbNavWidget::findPath(const QString &graphKey, const QSt
 // One level per name of the path; the separator after the deepest shown level is hidden.
 void CBreadcrumbNavWidget::showLevels(const QList<QString> &path)
 {
+    const int shownCount = qMin(path.size(), LevelCount);
     for (int level = 0; level < LevelCount; ++level) {
         CToolButton *button = levelButton(this, level);
         QPushButton *levelSeparator = separator(this, level);
         const bool shown = level < path.size();
-        if (shown)
+        if (shown) {
             button->setText(mnemonicFreeText(path.at(level)));
+            describePlace(button, tr("level %1 of %2").arg(level + 1).arg(shownCount));
+        }
         button->setVisible(shown);
         levelSeparator->setVisible(shown);
     }
@@ -181,20 +205,25 @@ void CBreadcrumbNavWidget::fillLevel(CToolButton *button,
     menu->clear();
     button->setNodeData(QString());
     const QString levelName = literalText(button->text());
+    QAction *currentEntry = nullptr;
     for (const CNavInfoManage::SiblingEntry &sibling : siblings) {
-        if (sibling.second.name == levelName) {
+        const bool isLevelNode = sibling.second.name == levelName;
+        if (isLevelNode) {
             button->setNodeData(sibling.first);
             button->setNodeOpt(sibling.second.opt);
             button->setNodeUrl(sibling.second.url);
         }
-        menu->addAction(
+        QAction *entry = menu->addAction(
                 mnemonicFreeText(sibling.second.name), this,
                 [this, sibling] {
                     emit sigNodeClicked(sibling.second.name, sibling.first, sibling.second.opt,
                                         sibling.second.url);
                 },
                 QKeySequence());
+        if (isLevelNode)
+            currentEntry = entry;
     }
+    markCurrentEntry(currentEntry);
 }
 
 void CBreadcrumbNavWidget::initUi()
@@ -207,6 +236,8 @@ void CBreadcrumbNavWidget::initUi()
         auto *button = new CToolButton(this);
         button->setObjectName(levelButtonName(level));
         row->addWidget(button, 0, Qt::Alignment());
+        CLevelFitter::watchLevel(button);
+        CLevelKeyNavigator::watchLevel(button);
 
         button->setMenu(new QMenu(this));
 
@@ -219,6 +250,7 @@ void CBreadcrumbNavWidget::initUi()
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
     setLayout(row);
+    CLevelFitter::watchBar(this);
 }
 
 void CBreadcrumbNavWidget::loadStyleSheet()

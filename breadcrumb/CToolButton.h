@@ -20,6 +20,10 @@ public:
     void setNodeUrl(const QString &url) { m_nodeUrl = url; }
     QString nodeUrl() const { return m_nodeUrl; }
 
+    // The style option QToolButton paints itself with, for painting the level with its text
+    // elided.
+    using QToolButton::initStyleOption;
+
 private:
     QString m_nodeData;
     int m_nodeOpt = 0;

@@ -69,7 +69,13 @@ void DemoOptions::process(const QCoreApplication &app)
                                         "Open the menu of the bar's level <level> (0 to 3) once "
                                         "the window is shown; a screenshot then shows it."),
             QStringLiteral("level"));
-    parser.addOptions({graph, screenshot, printState, openMenu});
+    const QCommandLineOption windowSize(
+            QStringLiteral("window-size"),
+            QCoreApplication::translate("DemoOptions",
+                                        "Open the window at <size>, given as WIDTHxHEIGHT in "
+                                        "pixels (default: 1000x640)."),
+            QStringLiteral("size"));
+    parser.addOptions({graph, screenshot, printState, openMenu, windowSize});
 
     // process() would end a command line it cannot read with the status of a failed run; it
     // handles --help, --help-all and --version once the command line is known to be sound.
@@ -88,6 +94,20 @@ void DemoOptions::process(const QCoreApplication &app)
                     QCoreApplication::translate(
                             "DemoOptions", "--open-menu takes a level from 0 to 3, not \"%1\".")
                             .arg(parser.value(openMenu)));
+    }
+
+    if (parser.isSet(windowSize)) {
+        const QStringList sides = parser.value(windowSize).split(QLatin1Char('x'));
+        bool widthIsNumber = false;
+        bool heightIsNumber = false;
+        if (sides.size() == 2)
+            m_windowSize
+                    = QSize(sides.at(0).toInt(&widthIsNumber), sides.at(1).toInt(&heightIsNumber));
+        if (!widthIsNumber || !heightIsNumber || m_windowSize.isEmpty())
+            exitWithUsageError(QCoreApplication::translate(
+                                       "DemoOptions",
+                                       "--window-size takes WIDTHxHEIGHT in pixels, not \"%1\".")
+                                       .arg(parser.value(windowSize)));
     }
 
     m_screenshotFile = parser.value(screenshot);

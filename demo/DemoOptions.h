@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 
 class QCoreApplication;
@@ -17,10 +18,13 @@ public:
     bool printState() const { return m_printState; }
     // The level whose menu to open once the window is shown; -1 for none.
     int openMenuLevel() const { return m_openMenuLevel; }
+    // The window's size from --window-size; invalid when the option is not given.
+    QSize windowSize() const { return m_windowSize; }
 
 private:
     QString m_graph;
     QString m_screenshotFile;
     bool m_printState = false;
     int m_openMenuLevel = -1;
+    QSize m_windowSize;
 };

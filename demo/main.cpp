@@ -135,6 +135,8 @@ int main(int argc, char *argv[])
             return stateStatus;
     }
 
+    if (options.windowSize().isValid())
+        window.resize(options.windowSize());
     window.show();
     if (options.openMenuLevel() >= 0)
         scheduleOpenMenu(window, options.openMenuLevel());

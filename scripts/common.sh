@@ -1,6 +1,6 @@
 # Shared by the quick-start scripts: the Debian packages the build needs, and the build itself
 # through the presets of CMakePresets.json. Source it; it defines ensure_packages,
-# configure_and_build and run_tests.
+# configure_and_build, run_tests, build_dir and demo_program.
 
 BREADCRUMB_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
@@ -51,4 +51,10 @@ build_dir()
         default) echo "$BREADCRUMB_ROOT/build" ;;
         *) echo "$BREADCRUMB_ROOT/build-$1" ;;
     esac
+}
+
+# demo_program BUILD_DIR: the breadcrumb-demo executable in the module directory of a build tree.
+demo_program()
+{
+    find "$1" -mindepth 3 -maxdepth 3 -name breadcrumb-demo -type f -perm -u+x | head -n 1
 }

@@ -42,8 +42,7 @@ main()
     configure_and_build default
     local build demo
     build=$(build_dir default)
-    demo=$(find "$build" -mindepth 3 -maxdepth 3 -name breadcrumb-demo -type f -perm -u+x \
-        | head -n 1)
+    demo=$(demo_program "$build")
     if [ -z "$demo" ]; then
         echo "breadcrumb-demo was not built in $build" >&2
         exit 1

@@ -1,0 +1,413 @@
+#include "CBreadcrumbNavWidget.h"
+#include "CLevelFitter.h"
+#include "CToolButton.h"
+#include "LongNamesTree.h"
+#include "PluginBar.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QHelpEvent>
+#include <QLayout>
+#include <QMenu>
+#include <QPushButton>
+#include <QSpacerItem>
+#include <QToolButton>
+#include <QToolTip>
+#include <QVBoxLayout>
+#include <QtTest>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int LevelCount = 4;
+const QChar Ellipsis(0x2026);
+
+enum class Fit { WholePath, OuterLevelsShortened, DeepestLevelShortened };
+
+QToolButton *level(const QWidget *bar, int index)
+{
+    return bar->findChild<QToolButton *>(QStringLiteral("button_%1").arg(index));
+}
+
+QPushButton *separator(const QWidget *bar, int index)
+{
+    return bar->findChild<QPushButton *>(QStringLiteral("pixmap_%1").arg(index));
+}
+
+// The text a level's button carries for a name: every "&" doubled, so that Qt shows it as is.
+QString buttonText(const QString &name)
+{
+    return QString(name).replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
+bool isShortened(const QToolButton *button)
+{
+    return button->width() < button->sizeHint().width();
+}
+
+// A host window of a given width with the bar at its top, laid out as hosts lay out a bar. The
+// bar may be one of the core library or one made by the loaded plug-in.
+class HostWindow
+{
+public:
+    HostWindow(int width, QWidget *pluginBar = nullptr)
+        : m_borrowedBar(pluginBar)
+    {
+        auto *layout = new QVBoxLayout(&m_window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        m_bar = pluginBar ? pluginBar : new CBreadcrumbNavWidget(false, &m_window);
+        m_bar->setParent(&m_window);
+        layout->addWidget(m_bar);
+        layout->addStretch(1);
+        m_window.resize(width, 160);
+    }
+
+    // A bar made by the plug-in belongs to its PluginBar, which deletes it.
+    ~HostWindow()
+    {
+        if (m_borrowedBar)
+            m_borrowedBar->setParent(nullptr);
+    }
+    HostWindow(const HostWindow &) = delete;
+    HostWindow &operator=(const HostWindow &) = delete;
+
+    QWidget &window() { return m_window; }
+    QWidget *bar() const { return m_bar; }
+
+    bool show(const QString &graphFile)
+    {
+        QMetaObject::invokeMethod(m_bar, "setCurrentGraph", Q_ARG(QString, graphFile),
+                                  Q_ARG(QString, QString()));
+        m_window.show();
+        if (!QTest::qWaitForWindowExposed(&m_window))
+            return false;
+        QCoreApplication::processEvents();
+        return true;
+    }
+
+    // The widths of the shown levels, from level 0 on.
+    QVector<int> levelWidths() const
+    {
+        QVector<int> widths;
+        for (int index = 0; index < LevelCount; ++index) {
+            if (level(m_bar, index)->isVisible())
+                widths.append(level(m_bar, index)->width());
+        }
+        return widths;
+    }
+
+private:
+    QWidget m_window;
+    QWidget *m_borrowedBar;
+    QWidget *m_bar = nullptr;
+};
+
+// Counts the layout requests a widget receives.
+class LayoutRequestCounter : public QObject
+{
+public:
+    explicit LayoutRequestCounter(QWidget *widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::LayoutRequest)
+            ++count;
+        return false;
+    }
+};
+
+void hideToolTip()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->inherits("QTipLabel"))
+            widget->hide();
+    }
+}
+
+// The tool tip that a level shows when the mouse rests on it; empty when it shows none.
+QString toolTipOf(QToolButton *button)
+{
+    hideToolTip();
+    const QPoint center = button->rect().center();
+    QHelpEvent help(QEvent::ToolTip, center, button->mapToGlobal(center));
+    QApplication::sendEvent(button, &help);
+    const QString tip = QToolTip::isVisible() ? QToolTip::text() : QString();
+    hideToolTip();
+    return tip;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Fit)
+Q_DECLARE_METATYPE(LongNamesTree::Style)
+
+// A bar in a window narrower than its path: the window keeps its width, the outer levels give up
+// width first and the deepest last, shortened levels paint their names elided and show them in
+// full as tool tips, and nothing a host reads changes.
+class tst_NarrowBar : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+
+    void windowKeepsItsWidth_data();
+    void windowKeepsItsWidth();
+    void fittingPathIsLaidOutAsBefore_data();
+    void fittingPathIsLaidOutAsBefore();
+    void shortenedLevelIsPaintedAsQtPaintsItsElidedText();
+    void resizingSettlesAndGivesTheNamesBack();
+    void barPlacedByHandFitsWithinItsResize();
+    void pluginBarFitsANarrowWindow();
+};
+
+void tst_NarrowBar::cleanup()
+{
+    hideToolTip();
+}
+
+void tst_NarrowBar::windowKeepsItsWidth_data()
+{
+    QTest::addColumn<LongNamesTree::Style>("style");
+    QTest::addColumn<int>("windowWidth");
+    QTest::addColumn<Fit>("fit");
+
+    // The full path takes about 1200 px with the sample style sheet, 1000 px without one.
+    const QVector<std::pair<LongNamesTree::Style, const char *>> styles{
+            {LongNamesTree::SampleStyle, "sample style sheet"},
+            {LongNamesTree::NoStyle, "no style sheet"}};
+    for (const auto &[style, styleName] : styles) {
+        QTest::addRow("%s, the full path fits", styleName) << style << 1600 << Fit::WholePath;
+        QTest::addRow("%s, fits with the outer levels shortened", styleName)
+                << style << 800 << Fit::OuterLevelsShortened;
+        QTest::addRow("%s, only the deepest level stays readable", styleName)
+                << style << 360 << Fit::DeepestLevelShortened;
+    }
+}
+
+void tst_NarrowBar::windowKeepsItsWidth()
+{
+    QFETCH(LongNamesTree::Style, style);
+    QFETCH(int, windowWidth);
+    QFETCH(Fit, fit);
+    const LongNamesTree names(style);
+    QVERIFY(names.isValid());
+    HostWindow host(windowWidth);
+    QVERIFY(host.show(names.graphFile(QStringLiteral("cells/12"))));
+    QWidget *bar = host.bar();
+
+    QCOMPARE(host.window().width(), windowWidth);
+    QCOMPARE(bar->width(), windowWidth);
+    QVERIFY(host.window().minimumSizeHint().width() <= windowWidth);
+
+    QVector<bool> shortened;
+    for (int index = 0; index < LevelCount; ++index) {
+        QToolButton *button = level(bar, index);
+        const QString name = LongNamesTree::FourLevels.at(index);
+        QVERIFY(button->isVisible());
+        QVERIFY2(bar->rect().contains(button->geometry()),
+                 qPrintable(QStringLiteral("level %1 lies at %2,%3 %4x%5, beyond the bar")
+                                    .arg(index)
+                                    .arg(button->x())
+                                    .arg(button->y())
+                                    .arg(button->width())
+                                    .arg(button->height())));
+        QCOMPARE(button->text(), buttonText(name));
+        shortened.append(isShortened(button));
+        QCOMPARE(toolTipOf(button), shortened.last() ? name : QString());
+    }
+
+    const int deepest = LevelCount - 1;
+    switch (fit) {
+    case Fit::WholePath:
+        QCOMPARE(shortened, QVector<bool>(LevelCount, false));
+        break;
+    case Fit::OuterLevelsShortened:
+        QVERIFY(shortened.first());
+        QVERIFY(!shortened.at(deepest));
+        break;
+    case Fit::DeepestLevelShortened:
+        QVERIFY(shortened.at(deepest));
+        break;
+    }
+    // The outer levels give up width from level 0 on: a shortened level has only shortened
+    // levels before it.
+    for (int index = 1; index < LevelCount; ++index) {
+        if (shortened.at(index))
+            QVERIFY2(shortened.at(index - 1), qPrintable(QStringLiteral("level %1").arg(index)));
+    }
+
+    const auto *deepestLevel = dynamic_cast<const CToolButton *>(level(bar, deepest));
+    QVERIFY(deepestLevel);
+    const QString deepestText = CLevelFitter::paintedText(deepestLevel);
+    if (!shortened.at(deepest)) {
+        QCOMPARE(deepestText, deepestLevel->text());
+        return;
+    }
+    // The deepest level gives up width only once the outer ones show nothing but an ellipsis,
+    // and it stays the widest of them and readable.
+    for (int index = 0; index < deepest; ++index) {
+        const auto *outer = dynamic_cast<const CToolButton *>(level(bar, index));
+        QCOMPARE(CLevelFitter::paintedText(outer), QString(Ellipsis));
+        QVERIFY(outer->width() < deepestLevel->width());
+    }
+    QVERIFY2(deepestText.endsWith(Ellipsis), qPrintable(deepestText));
+    const QString kept = deepestText.chopped(1);
+    QVERIFY2(kept.size() >= 4, qPrintable(deepestText));
+    QVERIFY(LongNamesTree::FourLevels.last().startsWith(kept));
+}
+
+void tst_NarrowBar::fittingPathIsLaidOutAsBefore_data()
+{
+    QTest::addColumn<LongNamesTree::Style>("style");
+    QTest::newRow("sample style sheet") << LongNamesTree::SampleStyle;
+    QTest::newRow("no style sheet") << LongNamesTree::NoStyle;
+}
+
+// Where the names fit, each level and separator takes its size hint, the items sit packed from
+// the left, and the spacer takes the rest: the row that the bar had before it could shorten.
+void tst_NarrowBar::fittingPathIsLaidOutAsBefore()
+{
+    QFETCH(LongNamesTree::Style, style);
+    const LongNamesTree names(style);
+    QVERIFY(names.isValid());
+    HostWindow host(1600);
+    QVERIFY(host.show(names.graphFile(QStringLiteral("flotation"))));
+    QWidget *bar = host.bar();
+
+    int x = 0;
+    for (int index = 0; index < 3; ++index) {
+        QToolButton *button = level(bar, index);
+        QCOMPARE(button->x(), x);
+        QCOMPARE(button->width(), button->sizeHint().width());
+        QCOMPARE(button->maximumWidth(), QWIDGETSIZE_MAX);
+        QCOMPARE(CLevelFitter::paintedText(dynamic_cast<CToolButton *>(button)), button->text());
+        x += button->width();
+        QPushButton *after = separator(bar, index);
+        if (index < 2) {
+            QCOMPARE(after->x(), x);
+            QCOMPARE(after->width(), after->sizeHint().width());
+            x += after->width();
+        } else {
+            QVERIFY(after->isHidden());
+        }
+    }
+    QVERIFY(level(bar, 3)->isHidden());
+    QLayoutItem *spacer = bar->layout()->itemAt(bar->layout()->count() - 1);
+    QVERIFY(spacer->spacerItem());
+    QCOMPARE(spacer->geometry().x(), x);
+    QCOMPARE(spacer->geometry().right(), bar->rect().right());
+}
+
+// A shortened level looks exactly as a level button whose text is the elided one, next to it in
+// the same window and style sheet, and unlike a level that would paint its whole name.
+void tst_NarrowBar::shortenedLevelIsPaintedAsQtPaintsItsElidedText()
+{
+    const LongNamesTree names;
+    QVERIFY(names.isValid());
+    HostWindow host(360);
+    QWidget strip(&host.window());
+    strip.setStyleSheet(host.bar()->styleSheet());
+    strip.setGeometry(0, 100, 360, 60);
+    auto *reference = new CToolButton(&strip);
+    reference->setObjectName(QStringLiteral("button_3"));
+    reference->setMenu(new QMenu(&strip));
+    QVERIFY(host.show(names.graphFile(QStringLiteral("cells/12"))));
+
+    auto *deepest = dynamic_cast<CToolButton *>(level(host.bar(), 3));
+    QVERIFY(deepest && isShortened(deepest));
+    reference->setGeometry(QRect(QPoint(0, 0), deepest->size()));
+
+    reference->setText(deepest->text());
+    const QImage wholeName = reference->grab().toImage();
+    reference->setText(CLevelFitter::paintedText(deepest));
+    const QImage elided = reference->grab().toImage();
+
+    const QImage painted = deepest->grab().toImage();
+    QVERIFY(painted != wholeName);
+    QCOMPARE(painted, elided);
+}
+
+// Narrowing and widening one window goes through the same rows as fresh windows of those widths
+// and comes to rest: once the layout has settled, no further layout request reaches the bar.
+void tst_NarrowBar::resizingSettlesAndGivesTheNamesBack()
+{
+    const LongNamesTree names;
+    QVERIFY(names.isValid());
+    const QString graph = names.graphFile(QStringLiteral("cells/12"));
+    HostWindow host(1600);
+    QVERIFY(host.show(graph));
+    const QVector<int> fullWidths = host.levelWidths();
+    LayoutRequestCounter requests(host.bar());
+
+    for (const int width : {360, 800, 1600, 500, 1600}) {
+        host.window().resize(width, 160);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        requests.count = 0;
+        QCoreApplication::processEvents();
+        QCOMPARE(requests.count, 0);
+
+        HostWindow fresh(width);
+        QVERIFY(fresh.show(graph));
+        QCOMPARE(host.levelWidths(), fresh.levelWidths());
+    }
+    QCOMPARE(host.levelWidths(), fullWidths);
+    for (int index = 0; index < LevelCount; ++index)
+        QCOMPARE(level(host.bar(), index)->maximumWidth(), QWIDGETSIZE_MAX);
+}
+
+// A host that places the bar by hand, with no layout: the bar fits its new width within the resize
+// itself, so that no frame shows the row as the layout alone would shrink it.
+void tst_NarrowBar::barPlacedByHandFitsWithinItsResize()
+{
+    const LongNamesTree names;
+    QVERIFY(names.isValid());
+    QWidget window;
+    window.resize(1600, 100);
+    auto *bar = new CBreadcrumbNavWidget(false, &window);
+    bar->setGeometry(0, 0, 1600, 40);
+    bar->setCurrentGraph(names.graphFile(QStringLiteral("cells/12")));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    bar->resize(360, 40);
+
+    for (int index = 0; index < LevelCount - 1; ++index) {
+        const auto *outer = dynamic_cast<const CToolButton *>(level(bar, index));
+        QCOMPARE(CLevelFitter::paintedText(outer), QString(Ellipsis));
+    }
+    QToolButton *deepest = level(bar, LevelCount - 1);
+    QVERIFY(isShortened(deepest));
+    QVERIFY(bar->rect().contains(deepest->geometry()));
+    const QRect settled = deepest->geometry();
+    QCoreApplication::processEvents();
+    QCOMPARE(deepest->geometry(), settled);
+}
+
+// A bar made the way a host makes one, from the loaded plug-in, fits a 360 px window.
+void tst_NarrowBar::pluginBarFitsANarrowWindow()
+{
+    const LongNamesTree names;
+    QVERIFY(names.isValid());
+    PluginBar plugin;
+    QVERIFY2(plugin.bar(), qPrintable(plugin.errorString()));
+    HostWindow host(360, plugin.bar());
+    QVERIFY(host.show(names.graphFile(QStringLiteral("cells/12"))));
+    QWidget *bar = host.bar();
+
+    QCOMPARE(host.window().width(), 360);
+    for (int index = 0; index < LevelCount; ++index) {
+        QVERIFY(bar->rect().contains(level(bar, index)->geometry()));
+        QCOMPARE(level(bar, index)->text(), buttonText(LongNamesTree::FourLevels.at(index)));
+    }
+    const QVector<int> widths = host.levelWidths();
+    QVERIFY(isShortened(level(bar, 3)));
+    QCOMPARE(*std::max_element(widths.cbegin(), widths.cend()), widths.last());
+}
+
+QTEST_MAIN(tst_NarrowBar)
+#include "tst_NarrowBar.moc"
