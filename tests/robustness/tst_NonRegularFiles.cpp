@@ -90,7 +90,7 @@ Q_DECLARE_METATYPE(SpecialFile)
 
 // A FIFO, a device or a directory where a configuration file or the style sheet should be: the
 // bar always comes back, reads nothing of it, and behaves as it does when that file is missing.
-class tst_SpecialFiles : public QObject
+class tst_NonRegularFiles : public QObject
 {
     Q_OBJECT
 
@@ -104,13 +104,13 @@ private:
     static bool writeAllFiles(const InstallationTree &tree);
 };
 
-bool tst_SpecialFiles::writeAllFiles(const InstallationTree &tree)
+bool tst_NonRegularFiles::writeAllFiles(const InstallationTree &tree)
 {
     return tree.writeButtonGroups(kGroups) && tree.writeNavigation(kNavigation)
             && tree.writeStyleSheet(kStyleSheet);
 }
 
-void tst_SpecialFiles::specialFileActsAsMissing_data()
+void tst_NonRegularFiles::specialFileActsAsMissing_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<SpecialFile>("kind");
@@ -127,7 +127,7 @@ void tst_SpecialFiles::specialFileActsAsMissing_data()
     }
 }
 
-void tst_SpecialFiles::specialFileActsAsMissing()
+void tst_NonRegularFiles::specialFileActsAsMissing()
 {
     QFETCH(QString, file);
     QFETCH(SpecialFile, kind);
@@ -148,7 +148,7 @@ void tst_SpecialFiles::specialFileActsAsMissing()
                  qPrintable(QStringLiteral("%1 bytes read").arg(special.bytesRead)));
 }
 
-void tst_SpecialFiles::linkToRegularFileIsRead_data()
+void tst_NonRegularFiles::linkToRegularFileIsRead_data()
 {
     QTest::addColumn<QString>("file");
 
@@ -157,7 +157,7 @@ void tst_SpecialFiles::linkToRegularFileIsRead_data()
     QTest::newRow("style sheet") << kStyleSheetFile;
 }
 
-void tst_SpecialFiles::linkToRegularFileIsRead()
+void tst_NonRegularFiles::linkToRegularFileIsRead()
 {
     QFETCH(QString, file);
     InstallationTree tree;
@@ -178,5 +178,5 @@ void tst_SpecialFiles::linkToRegularFileIsRead()
     QCOMPARE(linked.shown, regular.shown);
 }
 
-QTEST_MAIN(tst_SpecialFiles)
-#include "tst_SpecialFiles.moc"
+QTEST_MAIN(tst_NonRegularFiles)
+#include "tst_NonRegularFiles.moc"
