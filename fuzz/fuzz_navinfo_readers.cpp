@@ -5,8 +5,8 @@
 // model is then constructed as a bar constructs it, and probed with every key and path that the
 // navigation text could have produced, checking what must hold of any model:
 //  - a path list has 2 to 4 names, and the empty key (no node lacks data) finds none;
-//  - the sibling list of a found path holds the node it ends in, with the probe's data (a data
-//    key, a name key, or a folder's name key formed with its descendant's data);
+//  - the sibling list of a found path holds the node it ends in, filed under the very key that
+//    found it (a data key, a name key, or a folder's name key formed with its descendant's data);
 //  - every sibling entry is filed under its own data, which is not empty;
 //  - a path of fewer than two names appends no siblings.
 
@@ -27,10 +27,11 @@ namespace {
 
 constexpr int kMaxProbes = 4096;
 
-// A key to look up, and the data of the node it was formed for.
+// A key to look up, with the name and data it was formed from.
 struct Probe
 {
     QString key;
+    QString name;
     QString data;
 };
 
@@ -74,9 +75,9 @@ void collectProbes(const QJsonObject &item, int level, QVector<Probe> &probes)
         return;
     const QString name = textOf(item, QLatin1String("name"));
     const QString ownData = textOf(item, QLatin1String("data"));
-    probes.append(Probe{dataKeyOf(ownData), ownData});
+    probes.append(Probe{dataKeyOf(ownData), QString(), ownData});
     for (const QString &data : dataBelow(item, level))
-        probes.append(Probe{nameKeyOf(name, data), data});
+        probes.append(Probe{nameKeyOf(name, data), name, data});
     if (level < 3) {
         for (const QJsonValue &child : itemsOf(item))
             collectProbes(child.toObject(), level + 1, probes);
@@ -93,6 +94,16 @@ void checkSiblings(const QList<CNavInfoManage::SiblingEntry> &siblings)
     }
 }
 
+// A key leads to a node filed under that very key: by its data, by its name and data, or, when
+// a folder adopted the node's graph, by the folder's name and the node's data. Where two nodes'
+// texts form the same key, the node filed first answers for both.
+bool isFiledUnder(const CNavInfoManage::SiblingEntry &entry, const Probe &probe)
+{
+    return probe.key == dataKeyOf(entry.first)
+            || probe.key == nameKeyOf(entry.second.name, entry.first)
+            || probe.key == nameKeyOf(probe.name, entry.first);
+}
+
 void checkProbe(const CNavInfoManage &model, const Probe &probe)
 {
     QList<QString> path{QStringLiteral("left over")};
@@ -106,7 +117,7 @@ void checkProbe(const CNavInfoManage &model, const Probe &probe)
     model.getSiblingNodes(path, siblings);
     checkSiblings(siblings);
     const bool holdsNode = std::any_of(siblings.cbegin(), siblings.cend(), [&](const auto &entry) {
-        return entry.second.name == path.last() && entry.first == probe.data;
+        return entry.second.name == path.last() && isFiledUnder(entry, probe);
     });
     if (!holdsNode)
         violated("found path whose sibling list lacks its node", probe.key);
