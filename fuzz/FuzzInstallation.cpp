@@ -13,11 +13,13 @@
 namespace {
 
 // Rewriting a file on a disk file system costs a journal commit per input; memory-backed
-// storage keeps that out of every execution.
+// storage keeps that out of every execution. A TMPDIR that the caller sets is taken as it is.
 QString scratchBase()
 {
     const QFileInfo shm(QStringLiteral("/dev/shm"));
-    return shm.isDir() && shm.isWritable() ? shm.filePath() : QDir::tempPath();
+    if (qEnvironmentVariableIsEmpty("TMPDIR") && shm.isDir() && shm.isWritable())
+        return shm.filePath();
+    return QDir::tempPath();
 }
 
 [[noreturn]] void cannotPrepare(const char *what, const QString &path)

@@ -13,8 +13,15 @@ cd "$BREADCRUMB_ROOT"
 cmake --preset fuzz -DBREADCRUMB_WERROR="${BREADCRUMB_WERROR:-OFF}" > /dev/null
 cmake --build --preset fuzz --target fuzz_navinfo_readers fuzz_breadcrumb_bar
 
-scratch=$(mktemp -d)
+# In memory-backed storage where there is one: each input rewrites the installation tree's files.
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then
+    scratch=$(mktemp -d -p /dev/shm)
+else
+    scratch=$(mktemp -d)
+fi
 trap 'rm -rf "$scratch"' EXIT
+# The targets make their installation trees here too, so that a crash leaves none behind.
+export TMPDIR="$scratch"
 
 # run_target TARGET SEED_FOLDER...: fuzzes TARGET from the seeds; the fuzzer writes what it finds
 # into the scratch copy only.
