@@ -38,14 +38,14 @@ void writeFile(const QString &path, const QByteArray &bytes)
 } // namespace
 
 FuzzInstallation::FuzzInstallation()
-    : m_root(scratchBase() + QStringLiteral("/breadcrumb-fuzz-XXXXXX"))
+    : m_tree(scratchBase() + QStringLiteral("/breadcrumb-fuzz-XXXXXX"))
+    , m_root(QDir(m_tree.path()).canonicalPath())
 {
-    const QDir root(m_root.path());
     for (const char *dir : {"bin/x", "data/model", "data/pic", "resource/product/light"}) {
-        if (!m_root.isValid() || !root.mkpath(QLatin1String(dir)))
-            cannotPrepare("make", root.filePath(QLatin1String(dir)));
+        if (!m_tree.isValid() || m_root.isEmpty() || !QDir(m_root).mkpath(QLatin1String(dir)))
+            cannotPrepare("make", filePath(dir));
     }
-    qputenv("OVK_MODULE_DIR", QFile::encodeName(root.filePath(QStringLiteral("bin/x"))));
+    qputenv("OVK_MODULE_DIR", QFile::encodeName(filePath("bin/x")));
     // With an appender on the root logger the host logger stand-in adds no console of its own,
     // so the error path runs in full without flooding the fuzzer's output.
     log4cplus::Logger::getRoot().addAppender(
@@ -54,18 +54,22 @@ FuzzInstallation::FuzzInstallation()
 
 QString FuzzInstallation::pictureDir() const
 {
-    return m_root.path() + QStringLiteral("/data/pic");
+    return filePath("data/pic");
 }
 
 void FuzzInstallation::writeModelFiles(const QByteArray &buttonGroups,
                                        const QByteArray &navigation) const
 {
-    writeFile(m_root.path() + QStringLiteral("/data/model/ButtonGroupWidget.json"), buttonGroups);
-    writeFile(m_root.path() + QStringLiteral("/data/model/NavigationWidget.json"), navigation);
+    writeFile(filePath("data/model/ButtonGroupWidget.json"), buttonGroups);
+    writeFile(filePath("data/model/NavigationWidget.json"), navigation);
 }
 
 void FuzzInstallation::writeStyleSheet(const QByteArray &styleSheet) const
 {
-    writeFile(m_root.path() + QStringLiteral("/resource/product/light/breadcrumbNav.qss"),
-              styleSheet);
+    writeFile(filePath("resource/product/light/breadcrumbNav.qss"), styleSheet);
+}
+
+QString FuzzInstallation::filePath(const char *relative) const
+{
+    return m_root + QLatin1Char('/') + QLatin1String(relative);
 }

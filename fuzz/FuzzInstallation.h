@@ -17,5 +17,9 @@ public:
     void writeStyleSheet(const QByteArray &styleSheet) const;
 
 private:
-    QTemporaryDir m_root;
+    QString filePath(const char *relative) const;
+
+    QTemporaryDir m_tree;
+    // The tree's path with every link resolved, as a host reports its module directory.
+    QString m_root;
 };
