@@ -2,53 +2,46 @@
 //
 // The input is split at its first NUL byte: the part before it becomes ButtonGroupWidget.json,
 // the part after it NavigationWidget.json; an input without a NUL byte is written to both. The
-// model is then constructed as a bar constructs it, and queried with every key and path that the
+// model is then constructed as a bar constructs it, and probed with every key and path that the
 // navigation text could have produced, checking what must hold of any model:
 //  - a path list has 2 to 4 names, and the empty key (no node lacks data) finds none;
-//  - the sibling list of a found path holds the node it ends in, whose data is the key or ends it
-//    (a data key, a name key, or a folder's name key joined with its descendant's data);
+//  - the sibling list of a found path holds the node it ends in, filed under the very key that
+//    found it (a data key, a name key, or a folder's name key formed with its descendant's data);
 //  - every sibling entry is filed under its own data, which is not empty;
 //  - a path of fewer than two names appends no siblings.
 // The model is also read a second time with an observer, as the checker reads it, which must
 // find the same path for every key; every node the observer is told of has data.
 
 #include "CNavInfoManage.h"
+#include "FuzzInstallation.h"
+#include "ModelKeys.h"
 #include "NavReadObserver.h"
 
-#include <log4cplus/logger.h>
-#include <log4cplus/nullappender.h>
-
 #include <QByteArray>
-#include <QDir>
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTemporaryDir>
+#include <QVector>
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 
 namespace {
 
-constexpr int kMaxKeys = 4096;
+constexpr int kMaxProbes = 4096;
 
-QString modelDir()
+// A key to look up, with the name and data it was formed from.
+struct Probe
 {
-    static QTemporaryDir root;
-    static const bool made = root.isValid() && QDir(root.path()).mkpath(QStringLiteral("bin/x"))
-            && QDir(root.path()).mkpath(QStringLiteral("data/model"));
-    if (!made)
-        std::abort();
-    return root.path() + QStringLiteral("/data/model");
-}
+    QString key;
+    QString name;
+    QString data;
+};
 
-void writeFile(const QString &path, const QByteArray &bytes)
+const FuzzInstallation &installation()
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-        std::abort();
+    static const FuzzInstallation tree;
+    return tree;
 }
 
 [[noreturn]] void violated(const char *what, const QString &detail)
@@ -67,7 +60,7 @@ QString textOf(const QJsonObject &item, QLatin1String member)
     return item.value(member).toString();
 }
 
-// Every data text below an item, its own first: a folder's name key joins one of them.
+// Every data text below an item, its own first: a folder's name key is formed with one of them.
 QStringList dataBelow(const QJsonObject &item, int level)
 {
     QStringList data{textOf(item, QLatin1String("data"))};
@@ -79,17 +72,18 @@ QStringList dataBelow(const QJsonObject &item, int level)
 }
 
 // The data key and every name key the item could be filed under, then those of its children.
-void collectKeys(const QJsonObject &item, int level, QStringList &keys)
+void collectProbes(const QJsonObject &item, int level, QVector<Probe> &probes)
 {
-    if (keys.size() >= kMaxKeys)
+    if (probes.size() >= kMaxProbes)
         return;
     const QString name = textOf(item, QLatin1String("name"));
-    keys.append(textOf(item, QLatin1String("data")));
-    for (const QString &below : dataBelow(item, level))
-        keys.append(name + QLatin1Char(':') + below);
+    const QString ownData = textOf(item, QLatin1String("data"));
+    probes.append(Probe{dataKeyOf(ownData), QString(), ownData});
+    for (const QString &data : dataBelow(item, level))
+        probes.append(Probe{nameKeyOf(name, data), name, data});
     if (level < 3) {
         for (const QJsonValue &child : itemsOf(item))
-            collectKeys(child.toObject(), level + 1, keys);
+            collectProbes(child.toObject(), level + 1, probes);
     }
 }
 
@@ -103,30 +97,37 @@ void checkSiblings(const QList<CNavInfoManage::SiblingEntry> &siblings)
     }
 }
 
-void checkKey(const CNavInfoManage &model, const QString &key)
+// A key leads to a node of the key's own data: the node filed under its data, under its name and
+// data, or, when a folder adopted the node's graph, under the folder's name and the node's data.
+// No two different texts form the same key, so no other node can answer.
+bool isFiledUnder(const CNavInfoManage::SiblingEntry &entry, const Probe &probe)
+{
+    return entry.first == probe.data;
+}
+
+void checkProbe(const CNavInfoManage &model, const Probe &probe)
 {
     QList<QString> path{QStringLiteral("left over")};
-    model.getNavPath(key, path);
+    model.getNavPath(probe.key, path);
     if (path.isEmpty())
         return;
     if (path.size() < 2 || path.size() > 4)
-        violated("path list of an impossible length", key);
+        violated("path list of an impossible length", probe.key);
 
     QList<CNavInfoManage::SiblingEntry> siblings;
     model.getSiblingNodes(path, siblings);
     checkSiblings(siblings);
     const bool holdsNode = std::any_of(siblings.cbegin(), siblings.cend(), [&](const auto &entry) {
-        return entry.second.name == path.last()
-                && (key == entry.first || key.endsWith(QLatin1Char(':') + entry.first));
+        return entry.second.name == path.last() && isFiledUnder(entry, probe);
     });
     if (!holdsNode)
-        violated("found path whose sibling list lacks its node", key);
+        violated("found path whose sibling list lacks its node", probe.key);
 
     for (int names = 0; names < 2; ++names) {
         QList<CNavInfoManage::SiblingEntry> untouched = siblings;
         model.getSiblingNodes(path.mid(0, names), untouched);
         if (untouched.size() != siblings.size())
-            violated("short path appended siblings", key);
+            violated("short path appended siblings", probe.key);
     }
 }
 
@@ -154,42 +155,25 @@ void checkModel(const CNavInfoManage &model, const CNavInfoManage &observed,
 
     const QJsonArray topItems
             = QJsonDocument::fromJson(navigation).object().value(QLatin1String("items")).toArray();
-    QStringList keys;
+    QVector<Probe> probes;
     for (const QJsonValue &item : topItems)
-        collectKeys(item.toObject(), 1, keys);
-    for (const QString &key : qAsConst(keys)) {
-        checkKey(model, key);
+        collectProbes(item.toObject(), 1, probes);
+    for (const Probe &probe : qAsConst(probes)) {
+        checkProbe(model, probe);
         QList<QString> plainPath;
         QList<QString> observedPath;
-        model.getNavPath(key, plainPath);
-        observed.getNavPath(key, observedPath);
+        model.getNavPath(probe.key, plainPath);
+        observed.getNavPath(probe.key, observedPath);
         if (plainPath != observedPath)
-            violated("observer changed what the model reads", key);
+            violated("observer changed what the model reads", probe.key);
     }
 }
 
 } // namespace
 
-// Qt 5.15's JSON parser leaks the earlier value of a repeated key when that value is an object or
-// an array. The leak is Qt's; its stack names QJsonDocument::fromJson only when unwound in full.
-extern "C" const char *__lsan_default_suppressions()
-{
-    return "leak:QJsonDocument::fromJson\n";
-}
-
-extern "C" const char *__asan_default_options()
-{
-    return "fast_unwind_on_malloc=0";
-}
-
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    const QString model = modelDir();
-    qputenv("OVK_MODULE_DIR", QDir::cleanPath(model + QStringLiteral("/../../bin/x")).toUtf8());
-    // With an appender on the root logger the host logger stand-in adds no console of its own,
-    // so the error path runs in full without flooding the fuzzer's output.
-    log4cplus::Logger::getRoot().addAppender(
-            log4cplus::SharedAppenderPtr(new log4cplus::NullAppender));
+    installation();
     return 0;
 }
 
@@ -199,10 +183,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const int split = input.indexOf('\0');
     const QByteArray buttonGroups = split < 0 ? input : input.left(split);
     const QByteArray navigation = split < 0 ? input : input.mid(split + 1);
-
-    const QString dir = modelDir();
-    writeFile(dir + QStringLiteral("/ButtonGroupWidget.json"), buttonGroups);
-    writeFile(dir + QStringLiteral("/NavigationWidget.json"), navigation);
+    installation().writeModelFiles(buttonGroups, navigation);
 
     const CNavInfoManage model;
     CheckingObserver observer;

@@ -4,8 +4,11 @@
 
 BREADCRUMB_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
+# valgrind runs the re-entrant menu suite under memcheck; on Debian it needs glibc's debug
+# symbols (libc6-dbg) to start at all.
 BREADCRUMB_PACKAGES=(cmake ninja-build g++ qtbase5-dev qtbase5-dev-tools liblog4cplus-dev
-                     libqt5svg5-dev qttools5-dev-tools fonts-dejavu-core pkg-config)
+                     libqt5svg5-dev qttools5-dev-tools fonts-dejavu-core pkg-config valgrind
+                     libc6-dbg)
 
 # Installs the missing packages when run as root; otherwise says what to install and fails.
 ensure_packages()
