@@ -122,12 +122,46 @@ CNavInfoManage::CNavInfoManage(QObject *parent)
     m_btnJsonPath = dir.filePath(QStringLiteral("ButtonGroupWidget.json"));
     m_navJsonPath = dir.filePath(QStringLiteral("NavigationWidget.json"));
 
-    // The navigation reader takes its group names from the group table.
-    readBtnJson(m_btnJsonPath);
-    readNavJson(m_navJsonPath);
+    Reading reading{{readWholeFile(m_btnJsonPath), readWholeFile(m_navJsonPath)}};
+    if (const CNavTableSet *live = CNavTableSet::find(reading.source)) {
+        takeTables(*live);
+        return;
+    }
+    readConfiguration(reading);
 }
 
 CNavInfoManage::~CNavInfoManage() = default;
+
+// Tables built from the same bytes are equal, so taking them leaves nothing to tell this model
+// from one that read the files itself.
+void CNavInfoManage::takeTables(const CNavTableSet &tableSet)
+{
+    m_tableSet = &tableSet;
+    m_btnGroupMap = tableSet.groups();
+    m_navPathMap = tableSet.paths();
+    m_navLevelMap = tableSet.siblings();
+}
+
+// The readers parse the bytes that were compared with the live sets rather than read the files
+// again, so that a set is only ever found by the bytes its tables were read from.
+void CNavInfoManage::readConfiguration(Reading &reading)
+{
+    m_reading = &reading;
+    // The navigation reader takes its group names from the group table.
+    readBtnJson(m_btnJsonPath);
+    readNavJson(m_navJsonPath);
+    m_reading = nullptr;
+
+    // A file that does not parse is parsed, and logged, again by every model.
+    if (reading.parsed)
+        m_tableSet = new CNavTableSet(reading.source, m_btnGroupMap, m_navPathMap, m_navLevelMap);
+}
+
+void CNavInfoManage::noteParseError()
+{
+    if (m_reading)
+        m_reading->parsed = false;
+}
 
 QDir CNavInfoManage::installationDir(const QString &subdirectory)
 {
@@ -177,9 +211,11 @@ QString CNavInfoManage::dataKey(const QString &data)
 void CNavInfoManage::readBtnJson(const QString &filePath)
 {
     QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(readWholeFile(filePath), &parseError);
+    const QJsonDocument document = QJsonDocument::fromJson(
+            m_reading ? m_reading->source.buttonGroups : readWholeFile(filePath), &parseError);
     if (parseError.error != QJsonParseError::NoError) {
         LOG_PARSE_ERROR(parseError);
+        noteParseError();
         return;
     }
 
@@ -207,9 +243,11 @@ void CNavInfoManage::readBtnJson(const QString &filePath)
 void CNavInfoManage::readNavJson(const QString &filePath)
 {
     QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(readWholeFile(filePath), &parseError);
+    const QJsonDocument document = QJsonDocument::fromJson(
+            m_reading ? m_reading->source.navigation : readWholeFile(filePath), &parseError);
     if (parseError.error != QJsonParseError::NoError) {
         LOG_PARSE_ERROR(parseError);
+        noteParseError();
         return;
     }
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "CNavTableSet.h"
 #include "NavLevelKey.h"
 #include "NavNode.h"
 
 #include <QByteArray>
 #include <QDir>
+#include <QExplicitlySharedDataPointer>
 #include <QList>
 #include <QMap>
 #include <QObject>
@@ -16,7 +18,9 @@
 class QJsonObject;
 
 // The navigation model of one bar: reads the button-group and navigation files of the
-// installation once, at construction, and answers the bar's path and sibling queries.
+// installation once, at construction, and answers the bar's path and sibling queries. While
+// another model read from the same bytes of both files lives, it takes that model's tables
+// instead of parsing the files again (see CNavTableSet).
 class CNavInfoManage : public QObject
 {
     Q_OBJECT
@@ -58,6 +62,16 @@ public:
     void getSiblingNodes(const QList<QString> &path, QList<SiblingEntry> &siblings) const;
 
 private:
+    // The constructor's reading: the bytes of both files, read once, and whether both parsed.
+    struct Reading
+    {
+        CNavTableSet::Source source;
+        bool parsed = true;
+    };
+
+    void takeTables(const CNavTableSet &tableSet);
+    void readConfiguration(Reading &reading);
+    void noteParseError();
     void readTopItem(const QJsonObject &item1, const QString &group);
     void registerNode(const NavNode &node, const QList<QString> &path);
     void adoptData(NavNode &folder, const QList<QString> &folderPath, const NavNode &descendant,
@@ -69,4 +83,8 @@ private:
     QMap<int, QString> m_btnGroupMap;
     QMap<QString, QList<QString>> m_navPathMap;
     QMap<NavLevelKey, QList<SiblingEntry>> m_navLevelMap;
+    // The set whose tables the three above share; none when either file did not parse.
+    QExplicitlySharedDataPointer<const CNavTableSet> m_tableSet;
+    // Set only while the constructor's readers run: they then parse its bytes.
+    Reading *m_reading = nullptr;
 };
