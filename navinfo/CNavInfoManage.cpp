@@ -12,6 +12,7 @@
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QJsonValue>
+#include <QStringBuilder>
 #include <QStringList>
 
 #include <fcntl.h>
@@ -74,6 +75,25 @@ bool isUsed(const QJsonObject &item)
 QJsonArray childItems(const QJsonObject &item)
 {
     return item.value(QLatin1String("items")).toArray();
+}
+
+// The item at `position`, left in `items` as null. Once nothing else holds the array, the
+// item's part of the parsed document is freed as soon as the caller lets go of it.
+QJsonObject takeItem(QJsonArray &items, int position)
+{
+    const QJsonObject item = items.at(position).toObject();
+    items.replace(position, QJsonValue());
+    return item;
+}
+
+// `path` followed by `name`, in a list of exactly that length: the path table keeps one per node.
+QList<QString> extendedPath(const QList<QString> &path, const QString &name)
+{
+    QList<QString> extended;
+    extended.reserve(path.size() + 1);
+    extended.append(path);
+    extended.append(name);
+    return extended;
 }
 
 NavNode nodeOf(const QJsonObject &item)
@@ -198,9 +218,10 @@ std::optional<QByteArray> CNavInfoManage::readInstallationFile(const QString &fi
     return bytes;
 }
 
+// Built in one piece of exactly its length: the path table keeps one per node.
 QString CNavInfoManage::nameKey(const QString &name, const QString &data)
 {
-    return escaped(name, QLatin1Char(':')) + QLatin1Char(':') + dataKey(data);
+    return escaped(name, QLatin1Char(':')) % QLatin1Char(':') % dataKey(data);
 }
 
 QString CNavInfoManage::dataKey(const QString &data)
@@ -243,7 +264,7 @@ void CNavInfoManage::readBtnJson(const QString &filePath)
 void CNavInfoManage::readNavJson(const QString &filePath)
 {
     QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(
+    QJsonDocument document = QJsonDocument::fromJson(
             m_reading ? m_reading->source.navigation : readWholeFile(filePath), &parseError);
     if (parseError.error != QJsonParseError::NoError) {
         LOG_PARSE_ERROR(parseError);
@@ -251,12 +272,14 @@ void CNavInfoManage::readNavJson(const QString &filePath)
         return;
     }
 
-    const QJsonObject root = document.object();
-    if (!root.contains(QLatin1String("items")))
+    if (!document.object().contains(QLatin1String("items")))
         return;
-    const QJsonArray topItems = childItems(root);
+    QJsonArray topItems = childItems(document.object());
+    // The items are all that is needed of the document, and each is let go of once it has been
+    // read: the parsed tree then shrinks while the tables grow.
+    document = QJsonDocument();
     for (int position = 0; position < topItems.size(); ++position) {
-        const QJsonObject item = topItems.at(position).toObject();
+        const QJsonObject item = takeItem(topItems, position);
         if (!isUsed(item))
             continue; // unused items still take up their position
         readTopItem(item, m_btnGroupMap.value(position));
@@ -277,7 +300,7 @@ void CNavInfoManage::readTopItem(const QJsonObject &item1, const QString &group)
         if (!isUsed(item2))
             continue;
         NavNode node2 = nodeOf(item2);
-        const QList<QString> path2 = path1 + QList<QString>{node2.name};
+        const QList<QString> path2 = extendedPath(path1, node2.name);
         if (!node2.data.isEmpty()) {
             registerNode(node2, path2);
             if (node1.data.isEmpty())
@@ -289,7 +312,7 @@ void CNavInfoManage::readTopItem(const QJsonObject &item1, const QString &group)
             const NavNode node3 = nodeOf(item3);
             if (!isUsed(item3) || node3.data.isEmpty())
                 continue;
-            const QList<QString> path3 = path2 + QList<QString>{node3.name};
+            const QList<QString> path3 = extendedPath(path2, node3.name);
             registerNode(node3, path3);
             if (node2.data.isEmpty()) {
                 adoptData(node2, path2, node3, path3);
@@ -321,8 +344,9 @@ void CNavInfoManage::adoptData(NavNode &folder, const QList<QString> &folderPath
 
 void CNavInfoManage::storeFirstPath(const QString &key, const QList<QString> &path)
 {
-    if (m_navPathMap.value(key).isEmpty())
-        m_navPathMap.insert(key, path);
+    QList<QString> &stored = m_navPathMap[key];
+    if (stored.isEmpty())
+        stored = path;
 }
 
 void CNavInfoManage::getNavPath(const QString &key, QList<QString> &path) const
