@@ -6,6 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <chrono>
 #include <map>
@@ -72,6 +74,10 @@ bool hasTree(const CNavInfoManage &model, const GeneratedInstallation &tree)
 // timed side by side under the same conditions; `x_floor` is the model's time over the floor's.
 // The model is destroyed after its time is taken. With `firstModelAlive`, another model of the
 // same files lives throughout: each timed model is a later bar.
+//
+// Each timed part starts on a heap whose free memory was handed back (malloc_trim): after the
+// hundreds of thousands of blocks that the part before freed, glibc would otherwise first merge
+// them, and which of the two parts pays for that would decide the ratio.
 void measureConstruction(benchmark::State &state, bool firstModelAlive)
 {
     const GeneratedInstallation &tree = plantInstallation(static_cast<int>(state.range(0)));
@@ -85,8 +91,10 @@ void measureConstruction(benchmark::State &state, bool firstModelAlive)
     double floorSeconds = 0;
     double modelSeconds = 0;
     for (auto _ : state) {
+        malloc_trim(0);
         floorSeconds
                 += secondsOf([] { benchmark::DoNotOptimize(ReadingFloor::visitInstallation()); });
+        malloc_trim(0);
         std::unique_ptr<CNavInfoManage> model;
         const double seconds = secondsOf([&model] { model = std::make_unique<CNavInfoManage>(); });
         modelSeconds += seconds;
