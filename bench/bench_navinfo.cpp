@@ -40,13 +40,27 @@ void BM_ReadInstallation(benchmark::State &state)
 }
 BENCHMARK(BM_ReadInstallation)->Arg(2)->Arg(20)->Arg(200)->Unit(benchmark::kMillisecond);
 
-// About `nodes` nodes in groups of 10 top-level items with 10 children of 10 leaves (1110 nodes
-// a group): 1110, 9990 and 99 900 nodes for 1000, 10 000 and 100 000. Few groups keep the
-// button-group file small beside the navigation file, as in a real plant; the navigation file
-// of 99 900 nodes holds 9.7 MB.
-const GeneratedInstallation &plantInstallation(int nodes)
+// A plant of about state.range(0) nodes, made the active installation: groups of 10 top-level
+// items with 10 children of 10 leaves (1110 nodes a group), so 1110, 9990 and 99 900 nodes for
+// 1000, 10 000 and 100 000. Few groups keep the button-group file small beside the navigation
+// file, as in a real plant; the navigation file of 99 900 nodes holds 9.8 MB. None when the
+// installation could not be written; the benchmark then says so.
+const GeneratedInstallation *activePlant(benchmark::State &state)
 {
-    return GeneratedInstallation::cached(Shape{std::max(1, nodes / 1110), 10, 10, 10});
+    const int nodes = static_cast<int>(state.range(0));
+    const GeneratedInstallation &tree
+            = GeneratedInstallation::cached(Shape{std::max(1, nodes / 1110), 10, 10, 10});
+    if (!tree.isValid()) {
+        state.SkipWithError("could not write the installation");
+        return nullptr;
+    }
+    tree.activate();
+    return &tree;
+}
+
+void plantSizes(benchmark::internal::Benchmark *benchmark)
+{
+    benchmark->Arg(1000)->Arg(10000)->Arg(100000);
 }
 
 template<typename Work>
@@ -80,12 +94,10 @@ bool hasTree(const CNavInfoManage &model, const GeneratedInstallation &tree)
 // them, and which of the two parts pays for that would decide the ratio.
 void measureConstruction(benchmark::State &state, bool firstModelAlive)
 {
-    const GeneratedInstallation &tree = plantInstallation(static_cast<int>(state.range(0)));
-    if (!tree.isValid()) {
-        state.SkipWithError("could not write the installation");
+    const GeneratedInstallation *plant = activePlant(state);
+    if (!plant)
         return;
-    }
-    tree.activate();
+    const GeneratedInstallation &tree = *plant;
     const std::unique_ptr<CNavInfoManage> first
             = firstModelAlive ? std::make_unique<CNavInfoManage>() : nullptr;
     double floorSeconds = 0;
@@ -114,23 +126,13 @@ void BM_FirstModel(benchmark::State &state)
 {
     measureConstruction(state, false);
 }
-BENCHMARK(BM_FirstModel)
-        ->Arg(1000)
-        ->Arg(10000)
-        ->Arg(100000)
-        ->UseManualTime()
-        ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstModel)->Apply(plantSizes)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_LaterModel(benchmark::State &state)
 {
     measureConstruction(state, true);
 }
-BENCHMARK(BM_LaterModel)
-        ->Arg(1000)
-        ->Arg(10000)
-        ->Arg(100000)
-        ->UseManualTime()
-        ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LaterModel)->Apply(plantSizes)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The heap each model adds while it lives (glibc's bytes in use, before and after its
 // construction): the first model of the files, and the largest of three later ones made while
@@ -138,12 +140,10 @@ BENCHMARK(BM_LaterModel)
 // `later_pct_first` a later model's heap in percent of the first one's.
 void BM_ModelHeap(benchmark::State &state)
 {
-    const GeneratedInstallation &tree = plantInstallation(static_cast<int>(state.range(0)));
-    if (!tree.isValid()) {
-        state.SkipWithError("could not write the installation");
+    const GeneratedInstallation *plant = activePlant(state);
+    if (!plant)
         return;
-    }
-    tree.activate();
+    const GeneratedInstallation &tree = *plant;
     double firstMB = 0;
     double laterMB = 0;
     for (auto _ : state) {
@@ -165,18 +165,16 @@ void BM_ModelHeap(benchmark::State &state)
     state.counters["later_KB"] = laterMB * 1024;
     state.counters["later_pct_first"] = 100 * laterMB / firstMB;
 }
-BENCHMARK(BM_ModelHeap)->Arg(1000)->Arg(10000)->Arg(100000)->Iterations(1);
+BENCHMARK(BM_ModelHeap)->Apply(plantSizes)->Iterations(1);
 
 // The peak of the resident size while the first model of the files is built, and while the floor
 // runs, each over the navigation file's size; see PeakMemoryProbe.
 void BM_FirstModelPeak(benchmark::State &state)
 {
-    const GeneratedInstallation &tree = plantInstallation(static_cast<int>(state.range(0)));
-    if (!tree.isValid()) {
-        state.SkipWithError("could not write the installation");
+    const GeneratedInstallation *plant = activePlant(state);
+    if (!plant)
         return;
-    }
-    tree.activate();
+    const GeneratedInstallation &tree = *plant;
     double modelMB = 0;
     double floorMB = 0;
     for (auto _ : state) {
@@ -198,7 +196,7 @@ void BM_FirstModelPeak(benchmark::State &state)
     state.counters["peak_x_nav"] = modelMB / navigationMB;
     state.counters["floor_peak_x_nav"] = floorMB / navigationMB;
 }
-BENCHMARK(BM_FirstModelPeak)->Arg(1000)->Arg(10000)->Arg(100000)->Iterations(1);
+BENCHMARK(BM_FirstModelPeak)->Apply(plantSizes)->Iterations(1);
 
 struct QueryFixture
 {
