@@ -295,7 +295,10 @@ void CNavInfoManage::readTopItem(const QJsonObject &item1, const QString &group)
     if (!node1.data.isEmpty())
         registerNode(node1, path1);
 
-    for (const QJsonValue &value2 : childItems(item1)) {
+    // The child lists are walked as const arrays: a QJsonArray that is not const copies its
+    // elements, when it shares them, before it hands out an iterator.
+    const QJsonArray items2 = childItems(item1);
+    for (const QJsonValue &value2 : items2) {
         const QJsonObject item2 = value2.toObject();
         if (!isUsed(item2))
             continue;
@@ -307,7 +310,8 @@ void CNavInfoManage::readTopItem(const QJsonObject &item1, const QString &group)
                 adoptData(node1, path1, node2, path2);
         }
 
-        for (const QJsonValue &value3 : childItems(item2)) {
+        const QJsonArray items3 = childItems(item2);
+        for (const QJsonValue &value3 : items3) {
             const QJsonObject item3 = value3.toObject();
             const NavNode node3 = nodeOf(item3);
             if (!isUsed(item3) || node3.data.isEmpty())
