@@ -51,7 +51,9 @@ public:
     static QString nameKey(const QString &name, const QString &data);
     static QString dataKey(const QString &data);
 
-    // Fill the group table, and then the path and sibling tables; the constructor calls both.
+    // Fill the group table, and then the path and sibling tables; the constructor calls both,
+    // and they then parse the bytes it has read. Called on a finished model, each reads the file
+    // at `filePath` and adds to this model's tables alone.
     void readBtnJson(const QString &filePath);
     void readNavJson(const QString &filePath);
 
@@ -83,7 +85,8 @@ private:
     QMap<int, QString> m_btnGroupMap;
     QMap<QString, QList<QString>> m_navPathMap;
     QMap<NavLevelKey, QList<SiblingEntry>> m_navLevelMap;
-    // The set whose tables the three above share; none when either file did not parse.
+    // The set the three tables above were taken from or handed to at construction; none when
+    // either file did not parse.
     QExplicitlySharedDataPointer<const CNavTableSet> m_tableSet;
     // Set only while the constructor's readers run: they then parse its bytes.
     Reading *m_reading = nullptr;
