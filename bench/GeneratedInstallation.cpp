@@ -60,12 +60,14 @@ GeneratedInstallation::GeneratedInstallation(const Shape &shape)
     : m_shape(shape)
 {
     const QDir root(m_dir.path());
+    const QByteArray navigationJson = navigation();
+    m_navigationFileBytes = navigationJson.size();
     m_valid = m_dir.isValid() && root.mkpath(QStringLiteral("bin/linux-x86_64"))
             && root.mkpath(QStringLiteral("data/model")) && root.mkpath(QStringLiteral("data/pic"))
             && write(root.filePath(QStringLiteral("data/model/ButtonGroupWidget.json")),
                      buttonGroups())
             && write(root.filePath(QStringLiteral("data/model/NavigationWidget.json")),
-                     navigation());
+                     navigationJson);
 }
 
 const GeneratedInstallation &GeneratedInstallation::cached(const Shape &shape,

@@ -45,6 +45,7 @@ public:
     bool isValid() const { return m_valid; }
     int nodeCount() const;
     qint64 fileBytes() const { return m_fileBytes; }
+    qint64 navigationFileBytes() const { return m_navigationFileBytes; }
 
     // Points OVK_MODULE_DIR at this installation's module directory.
     void activate() const;
@@ -75,4 +76,5 @@ private:
     QTemporaryDir m_dir;
     bool m_valid = false;
     qint64 m_fileBytes = 0;
+    qint64 m_navigationFileBytes = 0;
 };

@@ -10,14 +10,16 @@ namespace {
 
 constexpr double KilobytesPerMegabyte = 1024.0;
 
-double residentMegabytes()
+// A line of /proc/self/status such as "VmRSS:   1234 kB".
+double statusMegabytes(const QByteArray &field)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return 0;
     for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / KilobytesPerMegabyte;
+        if (line.startsWith(field))
+            return line.mid(field.size()).trimmed().split(' ').value(0).toDouble()
+                    / KilobytesPerMegabyte;
     }
     return 0;
 }
@@ -29,9 +31,11 @@ double peakResidentMegabytes()
     return usage.ru_maxrss / KilobytesPerMegabyte;
 }
 
+// Large blocks (a file's bytes) are mapped apart from the heap's arenas; they count as well.
 double heapInUseMegabytes()
 {
-    return mallinfo2().uordblks / (KilobytesPerMegabyte * KilobytesPerMegabyte);
+    const struct mallinfo2 info = mallinfo2();
+    return (info.uordblks + info.hblkhd) / (KilobytesPerMegabyte * KilobytesPerMegabyte);
 }
 
 } // namespace
@@ -39,8 +43,9 @@ double heapInUseMegabytes()
 MemorySample MemorySample::now()
 {
     MemorySample sample;
-    sample.residentMB = residentMegabytes();
+    sample.residentMB = statusMegabytes("VmRSS:");
     sample.peakResidentMB = peakResidentMegabytes();
+    sample.highWaterSinceResetMB = statusMegabytes("VmHWM:");
     sample.heapInUseMB = heapInUseMegabytes();
     return sample;
 }

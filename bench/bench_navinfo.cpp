@@ -1,9 +1,15 @@
 #include "CNavInfoManage.h"
 #include "GeneratedInstallation.h"
 #include "MemorySample.h"
+#include "PeakMemoryProbe.h"
+#include "ReadingFloor.h"
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
+#include <algorithm>
+#include <chrono>
 #include <map>
 #include <memory>
 #include <random>
@@ -33,6 +39,164 @@ void BM_ReadInstallation(benchmark::State &state)
     state.counters["peak_RSS_MB"] = MemorySample::now().peakResidentMB;
 }
 BENCHMARK(BM_ReadInstallation)->Arg(2)->Arg(20)->Arg(200)->Unit(benchmark::kMillisecond);
+
+// A plant of about state.range(0) nodes, made the active installation: groups of 10 top-level
+// items with 10 children of 10 leaves (1110 nodes a group), so 1110, 9990 and 99 900 nodes for
+// 1000, 10 000 and 100 000. Few groups keep the button-group file small beside the navigation
+// file, as in a real plant; the navigation file of 99 900 nodes holds 9.8 MB. None when the
+// installation could not be written; the benchmark then says so.
+const GeneratedInstallation *activePlant(benchmark::State &state)
+{
+    const int nodes = static_cast<int>(state.range(0));
+    const GeneratedInstallation &tree
+            = GeneratedInstallation::cached(Shape{std::max(1, nodes / 1110), 10, 10, 10});
+    if (!tree.isValid()) {
+        state.SkipWithError("could not write the installation");
+        return nullptr;
+    }
+    tree.activate();
+    return &tree;
+}
+
+void plantSizes(benchmark::internal::Benchmark *benchmark)
+{
+    benchmark->Arg(1000)->Arg(10000)->Arg(100000);
+}
+
+template<typename Work>
+double secondsOf(Work &&work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double megabytes(qint64 bytes)
+{
+    return bytes / (1024.0 * 1024.0);
+}
+
+// A model that found the tree's first leaf; construction is measured only if it did.
+bool hasTree(const CNavInfoManage &model, const GeneratedInstallation &tree)
+{
+    QList<QString> path;
+    model.getNavPath(tree.nodeAt(0, 0, 0).dataKey, path);
+    return path.size() == 4;
+}
+
+// Every iteration measures the floor and then the construction of one model, so that both are
+// timed side by side under the same conditions; `x_floor` is the model's time over the floor's.
+// The model is destroyed after its time is taken. With `firstModelAlive`, another model of the
+// same files lives throughout: each timed model is a later bar.
+//
+// Each timed part starts on a heap whose free memory was handed back (malloc_trim): after the
+// hundreds of thousands of blocks that the part before freed, glibc would otherwise first merge
+// them, and which of the two parts pays for that would decide the ratio.
+void measureConstruction(benchmark::State &state, bool firstModelAlive)
+{
+    const GeneratedInstallation *plant = activePlant(state);
+    if (!plant)
+        return;
+    const GeneratedInstallation &tree = *plant;
+    const std::unique_ptr<CNavInfoManage> first
+            = firstModelAlive ? std::make_unique<CNavInfoManage>() : nullptr;
+    double floorSeconds = 0;
+    double modelSeconds = 0;
+    for (auto _ : state) {
+        malloc_trim(0);
+        floorSeconds
+                += secondsOf([] { benchmark::DoNotOptimize(ReadingFloor::visitInstallation()); });
+        malloc_trim(0);
+        std::unique_ptr<CNavInfoManage> model;
+        const double seconds = secondsOf([&model] { model = std::make_unique<CNavInfoManage>(); });
+        modelSeconds += seconds;
+        state.SetIterationTime(seconds);
+        if (!hasTree(*model, tree)) {
+            state.SkipWithError("the model did not read the generated tree");
+            return;
+        }
+    }
+    state.counters["nodes"] = tree.nodeCount();
+    state.counters["nav_MB"] = megabytes(tree.navigationFileBytes());
+    state.counters["floor_ms"] = floorSeconds * 1e3 / state.iterations();
+    state.counters["x_floor"] = modelSeconds / floorSeconds;
+}
+
+void BM_FirstModel(benchmark::State &state)
+{
+    measureConstruction(state, false);
+}
+BENCHMARK(BM_FirstModel)->Apply(plantSizes)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_LaterModel(benchmark::State &state)
+{
+    measureConstruction(state, true);
+}
+BENCHMARK(BM_LaterModel)->Apply(plantSizes)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The heap each model adds while it lives (glibc's bytes in use, before and after its
+// construction): the first model of the files, and the largest of three later ones made while
+// the first lives. `first_x_nav` is the first model's heap over the navigation file's size,
+// `later_pct_first` a later model's heap in percent of the first one's.
+void BM_ModelHeap(benchmark::State &state)
+{
+    const GeneratedInstallation *plant = activePlant(state);
+    if (!plant)
+        return;
+    const GeneratedInstallation &tree = *plant;
+    double firstMB = 0;
+    double laterMB = 0;
+    for (auto _ : state) {
+        const double beforeFirst = MemorySample::now().heapInUseMB;
+        const CNavInfoManage first;
+        firstMB = MemorySample::now().heapInUseMB - beforeFirst;
+        std::vector<std::unique_ptr<CNavInfoManage>> later;
+        for (int i = 0; i < 3; ++i) {
+            const double before = MemorySample::now().heapInUseMB;
+            later.push_back(std::make_unique<CNavInfoManage>());
+            laterMB = std::max(laterMB, MemorySample::now().heapInUseMB - before);
+        }
+    }
+    const double navigationMB = megabytes(tree.navigationFileBytes());
+    state.counters["nodes"] = tree.nodeCount();
+    state.counters["nav_MB"] = navigationMB;
+    state.counters["first_MB"] = firstMB;
+    state.counters["first_x_nav"] = firstMB / navigationMB;
+    state.counters["later_KB"] = laterMB * 1024;
+    state.counters["later_pct_first"] = 100 * laterMB / firstMB;
+}
+BENCHMARK(BM_ModelHeap)->Apply(plantSizes)->Iterations(1);
+
+// The peak of the resident size while the first model of the files is built, and while the floor
+// runs, each over the navigation file's size; see PeakMemoryProbe.
+void BM_FirstModelPeak(benchmark::State &state)
+{
+    const GeneratedInstallation *plant = activePlant(state);
+    if (!plant)
+        return;
+    const GeneratedInstallation &tree = *plant;
+    double modelMB = 0;
+    double floorMB = 0;
+    for (auto _ : state) {
+        modelMB = PeakMemoryProbe::peakGrowthMB([] {
+            const CNavInfoManage model;
+            benchmark::DoNotOptimize(&model);
+        });
+        floorMB = PeakMemoryProbe::peakGrowthMB(
+                [] { benchmark::DoNotOptimize(ReadingFloor::visitInstallation()); });
+    }
+    if (modelMB < 0 || floorMB < 0) {
+        state.SkipWithError("the peak of the resident size could not be measured");
+        return;
+    }
+    const double navigationMB = megabytes(tree.navigationFileBytes());
+    state.counters["nodes"] = tree.nodeCount();
+    state.counters["nav_MB"] = navigationMB;
+    state.counters["peak_MB"] = modelMB;
+    state.counters["peak_x_nav"] = modelMB / navigationMB;
+    state.counters["floor_peak_x_nav"] = floorMB / navigationMB;
+}
+BENCHMARK(BM_FirstModelPeak)->Apply(plantSizes)->Iterations(1);
 
 struct QueryFixture
 {

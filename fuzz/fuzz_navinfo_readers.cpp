@@ -145,8 +145,10 @@ public:
     }
 };
 
+// `observed` was read with an observer, `shared` took the tables of `model` where both files
+// parsed; both must answer as `model` does.
 void checkModel(const CNavInfoManage &model, const CNavInfoManage &observed,
-                const QByteArray &navigation)
+                const CNavInfoManage &shared, const QByteArray &navigation)
 {
     QList<QString> path{QStringLiteral("left over")};
     model.getNavPath(QString(), path);
@@ -166,6 +168,16 @@ void checkModel(const CNavInfoManage &model, const CNavInfoManage &observed,
         observed.getNavPath(probe.key, observedPath);
         if (plainPath != observedPath)
             violated("observer changed what the model reads", probe.key);
+        QList<QString> sharedPath;
+        shared.getNavPath(probe.key, sharedPath);
+        if (sharedPath != plainPath)
+            violated("a model on the same bytes answers otherwise", probe.key);
+        QList<CNavInfoManage::SiblingEntry> plainSiblings;
+        QList<CNavInfoManage::SiblingEntry> sharedSiblings;
+        model.getSiblingNodes(plainPath, plainSiblings);
+        shared.getSiblingNodes(plainPath, sharedSiblings);
+        if (sharedSiblings.size() != plainSiblings.size())
+            violated("a model on the same bytes lists other siblings", probe.key);
     }
 }
 
@@ -188,6 +200,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const CNavInfoManage model;
     CheckingObserver observer;
     const CNavInfoManage observed(nullptr, &observer);
-    checkModel(model, observed, navigation);
+    const CNavInfoManage shared;
+    checkModel(model, observed, shared, navigation);
     return 0;
 }

@@ -13,6 +13,7 @@
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QJsonValue>
+#include <QStringBuilder>
 #include <QStringList>
 
 #include <array>
@@ -125,6 +126,25 @@ QJsonArray childItems(const QJsonObject &item, const MemberCheck &check = {})
     if (check.observer && !value.isUndefined() && !value.isArray())
         check.mistyped(QLatin1String("items"), value, Observer::MemberType::Array);
     return value.toArray();
+}
+
+// The element at `position`, left in `items` as null. Once nothing else holds the array, the
+// element's part of the parsed document is freed as soon as the caller lets go of it.
+QJsonValue takeElement(QJsonArray &items, int position)
+{
+    const QJsonValue element = items.at(position);
+    items.replace(position, QJsonValue());
+    return element;
+}
+
+// `path` followed by `name`, in a list of exactly that length: the path table keeps one per node.
+QList<QString> extendedPath(const QList<QString> &path, const QString &name)
+{
+    QList<QString> extended;
+    extended.reserve(path.size() + 1);
+    extended.append(path);
+    extended.append(name);
+    return extended;
 }
 
 bool isUsed(const QJsonObject &item)
@@ -259,13 +279,48 @@ CNavInfoManage::CNavInfoManage(QObject *parent, NavReadObserver *observer)
     m_btnJsonPath = dir.filePath(QStringLiteral("ButtonGroupWidget.json"));
     m_navJsonPath = dir.filePath(QStringLiteral("NavigationWidget.json"));
 
-    // The navigation reader takes its group names from the group table.
-    readBtnJson(m_btnJsonPath);
-    readNavJson(m_navJsonPath);
+    Reading reading{{readWholeFile(m_btnJsonPath), readWholeFile(m_navJsonPath)}};
+    // An observer is told of every decision of the readers, so its model reads for itself.
+    if (const CNavTableSet *live = observer ? nullptr : CNavTableSet::find(reading.source)) {
+        takeTables(*live);
+        return;
+    }
+    readConfiguration(reading);
     m_observer = nullptr;
 }
 
 CNavInfoManage::~CNavInfoManage() = default;
+
+// Tables built from the same bytes are equal, so taking them leaves nothing to tell this model
+// from one that read the files itself.
+void CNavInfoManage::takeTables(const CNavTableSet &tableSet)
+{
+    m_tableSet = &tableSet;
+    m_btnGroupMap = tableSet.groups();
+    m_navPathMap = tableSet.paths();
+    m_navLevelMap = tableSet.siblings();
+}
+
+// The readers parse the bytes that were compared with the live sets rather than read the files
+// again, so that a set is only ever found by the bytes its tables were read from.
+void CNavInfoManage::readConfiguration(Reading &reading)
+{
+    m_reading = &reading;
+    // The navigation reader takes its group names from the group table.
+    readBtnJson(m_btnJsonPath);
+    readNavJson(m_navJsonPath);
+    m_reading = nullptr;
+
+    // A file that does not parse is parsed, and logged, again by every model.
+    if (reading.parsed)
+        m_tableSet = new CNavTableSet(reading.source, m_btnGroupMap, m_navPathMap, m_navLevelMap);
+}
+
+void CNavInfoManage::noteParseError()
+{
+    if (m_reading)
+        m_reading->parsed = false;
+}
 
 QDir CNavInfoManage::installationDir(const QString &subdirectory)
 {
@@ -304,7 +359,7 @@ std::optional<QByteArray> CNavInfoManage::readInstallationFile(const QString &fi
 
 QString CNavInfoManage::nameKey(const QString &name, const QString &data)
 {
-    return escaped(name, QLatin1Char(':')) + QLatin1Char(':') + dataKey(data);
+    return escaped(name, QLatin1Char(':')) % QLatin1Char(':') % dataKey(data);
 }
 
 QString CNavInfoManage::dataKey(const QString &data)
@@ -315,9 +370,11 @@ QString CNavInfoManage::dataKey(const QString &data)
 void CNavInfoManage::readBtnJson(const QString &filePath)
 {
     QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(readWholeFile(filePath), &parseError);
+    const QJsonDocument document = QJsonDocument::fromJson(
+            m_reading ? m_reading->source.buttonGroups : readWholeFile(filePath), &parseError);
     if (parseError.error != QJsonParseError::NoError) {
         LOG_PARSE_ERROR(parseError);
+        noteParseError();
         if (m_observer)
             m_observer->fileNotParsed(Observer::File::ButtonGroups, filePath, parseError);
         return;
@@ -365,24 +422,30 @@ void CNavInfoManage::readBtnJson(const QString &filePath)
 void CNavInfoManage::readNavJson(const QString &filePath)
 {
     QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(readWholeFile(filePath), &parseError);
+    QJsonDocument document = QJsonDocument::fromJson(
+            m_reading ? m_reading->source.navigation : readWholeFile(filePath), &parseError);
     if (parseError.error != QJsonParseError::NoError) {
         LOG_PARSE_ERROR(parseError);
+        noteParseError();
         if (m_observer)
             m_observer->fileNotParsed(Observer::File::Navigation, filePath, parseError);
         return;
     }
 
-    const QJsonObject root = document.object();
-    if (!root.contains(QLatin1String("items"))) {
+    if (!document.object().contains(QLatin1String("items"))) {
         notifyNoItems(m_observer, document);
         return;
     }
-    const QJsonArray topItems = childItems(root, MemberCheck{m_observer});
+    // Only the document and this array share the top-level items (no object of the document is
+    // kept), so that each item's part of the parsed tree goes as soon as it has been read.
+    QJsonArray topItems = childItems(document.object(), MemberCheck{m_observer});
     if (m_observer)
         m_observer->topLevelItemCount(topItems.size());
+    // The items are all that is needed of the document, and each is let go of once it has been
+    // read: the parsed tree then shrinks while the tables grow.
+    document = QJsonDocument();
     for (int position = 0; position < topItems.size(); ++position) {
-        const QJsonValue element = topItems.at(position);
+        const QJsonValue element = takeElement(topItems, position);
         const QJsonObject item = element.toObject();
         if (!isUsed(item)) {
             notifyUnused(m_observer, ItemIndex().below(position), element);
@@ -414,7 +477,7 @@ void CNavInfoManage::readTopItem(const QJsonObject &item1, const QString &group,
             continue;
         }
         NavNode node2 = nodeOf(item2, {m_observer, nullptr, &index2});
-        const QList<QString> path2 = path1 + QList<QString>{node2.name};
+        const QList<QString> path2 = extendedPath(path1, node2.name);
         if (!node2.data.isEmpty()) {
             registerNode(node2, path2);
             notifyRegistered(m_observer, index2, path2, node2);
@@ -439,7 +502,7 @@ void CNavInfoManage::readTopItem(const QJsonObject &item1, const QString &group,
                               QJsonValue::Undefined, item3);
                 continue;
             }
-            const QList<QString> path3 = path2 + QList<QString>{node3.name};
+            const QList<QString> path3 = extendedPath(path2, node3.name);
             registerNode(node3, path3);
             notifyRegistered(m_observer, index3, path3, node3);
             notifyDeeperItems(m_observer, index3, node3, item3);
@@ -478,8 +541,9 @@ void CNavInfoManage::adoptData(NavNode &folder, const QList<QString> &folderPath
 
 void CNavInfoManage::storeFirstPath(const QString &key, const QList<QString> &path)
 {
-    if (m_navPathMap.value(key).isEmpty())
-        m_navPathMap.insert(key, path);
+    QList<QString> &stored = m_navPathMap[key];
+    if (stored.isEmpty())
+        stored = path;
 }
 
 void CNavInfoManage::getNavPath(const QString &key, QList<QString> &path) const

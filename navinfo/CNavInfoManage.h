@@ -1,10 +1,12 @@
 #pragma once
 
+#include "CNavTableSet.h"
 #include "NavLevelKey.h"
 #include "NavNode.h"
 
 #include <QByteArray>
 #include <QDir>
+#include <QExplicitlySharedDataPointer>
 #include <QList>
 #include <QMap>
 #include <QObject>
@@ -17,7 +19,9 @@ class NavReadObserver;
 class QJsonObject;
 
 // The navigation model of one bar: reads the button-group and navigation files of the
-// installation once, at construction, and answers the bar's path and sibling queries.
+// installation once, at construction, and answers the bar's path and sibling queries. While
+// another model read from the same bytes of both files lives, it takes that model's tables
+// instead of parsing the files again (see CNavTableSet).
 class CNavInfoManage : public QObject
 {
     Q_OBJECT
@@ -50,7 +54,9 @@ public:
     static QString nameKey(const QString &name, const QString &data);
     static QString dataKey(const QString &data);
 
-    // Fill the group table, and then the path and sibling tables; the constructor calls both.
+    // Fill the group table, and then the path and sibling tables; the constructor calls both,
+    // and they then parse the bytes it has read. Called on a finished model, each reads the file
+    // at `filePath` and adds to this model's tables alone.
     void readBtnJson(const QString &filePath);
     void readNavJson(const QString &filePath);
 
@@ -61,6 +67,16 @@ public:
     void getSiblingNodes(const QList<QString> &path, QList<SiblingEntry> &siblings) const;
 
 private:
+    // The constructor's reading: the bytes of both files, read once, and whether both parsed.
+    struct Reading
+    {
+        CNavTableSet::Source source;
+        bool parsed = true;
+    };
+
+    void takeTables(const CNavTableSet &tableSet);
+    void readConfiguration(Reading &reading);
+    void noteParseError();
     void readTopItem(const QJsonObject &item1, const QString &group, int position);
     void registerNode(const NavNode &node, const QList<QString> &path);
     void adoptData(NavNode &folder, const QList<QString> &folderPath, const NavNode &descendant,
@@ -72,5 +88,11 @@ private:
     QMap<int, QString> m_btnGroupMap;
     QMap<QString, QList<QString>> m_navPathMap;
     QMap<NavLevelKey, QList<SiblingEntry>> m_navLevelMap;
+    // The set the three tables above were taken from or handed to at construction; none when
+    // either file did not parse.
+    QExplicitlySharedDataPointer<const CNavTableSet> m_tableSet;
+    // Set only while the constructor runs.
     NavReadObserver *m_observer = nullptr;
+    // Set only while the constructor's readers run: they then parse its bytes.
+    Reading *m_reading = nullptr;
 };

@@ -1,0 +1,42 @@
+#include "CNavTableSet.h"
+
+namespace {
+
+// A plain pointer, so that the list needs no construction or destruction of its own: it is empty
+// whenever no set lives, and a set may even die after the other statics of the process.
+CNavTableSet *firstLiveSet = nullptr;
+
+} // namespace
+
+CNavTableSet::CNavTableSet(const Source &source, const GroupTable &groups, const PathTable &paths,
+                           const SiblingTable &siblings)
+    : m_source(source)
+    , m_groups(groups)
+    , m_paths(paths)
+    , m_siblings(siblings)
+    , m_next(firstLiveSet)
+{
+    if (m_next)
+        m_next->m_previous = this;
+    firstLiveSet = this;
+}
+
+CNavTableSet::~CNavTableSet()
+{
+    if (m_previous)
+        m_previous->m_next = m_next;
+    else
+        firstLiveSet = m_next;
+    if (m_next)
+        m_next->m_previous = m_previous;
+}
+
+const CNavTableSet *CNavTableSet::find(const Source &source)
+{
+    for (const CNavTableSet *set = firstLiveSet; set; set = set->m_next) {
+        if (set->m_source.navigation == source.navigation
+            && set->m_source.buttonGroups == source.buttonGroups)
+            return set;
+    }
+    return nullptr;
+}
