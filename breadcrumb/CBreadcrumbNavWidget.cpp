@@ -219,13 +219,15 @@ void CBreadcrumbNavWidget::fillLevel(CToolButton *button,
             button->setNodeOpt(sibling.second.opt);
             button->setNodeUrl(sibling.second.url);
         }
-        QAction *entry = menu->addAction(
-                mnemonicFreeText(sibling.second.name), this,
-                [this, sibling] {
-                    emit sigNodeClicked(sibling.second.name, sibling.first, sibling.second.opt,
-                                        sibling.second.url);
-                },
-                QKeySequence());
+        // The entry is made as Qt 5's QMenu::addAction(text, receiver, functor, shortcut) makes
+        // one, a form that Qt 6.4 deprecates. The menu connects its own handling of triggered()
+        // as the entry is added, so the receivers of sigNodeClicked run after the menu's part.
+        QAction *entry = menu->addAction(mnemonicFreeText(sibling.second.name));
+        entry->setShortcut(QKeySequence());
+        connect(entry, &QAction::triggered, this, [this, sibling] {
+            emit sigNodeClicked(sibling.second.name, sibling.first, sibling.second.opt,
+                                sibling.second.url);
+        });
         if (isLevelNode)
             currentEntry = entry;
     }
