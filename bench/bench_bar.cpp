@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QMenu>
@@ -137,7 +138,7 @@ BENCHMARK_CAPTURE(BM_SetCurrentGraph, shown, true)
         ->Unit(benchmark::kMicrosecond);
 
 // The same menu work without the bar: clear three styled menus and refill each with `entries`
-// actions through the call the bar uses. What the bar costs beyond this is its own; the largest
+// actions through the calls the bar uses. What the bar costs beyond this is its own; the largest
 // size shows how Qt's cost per entry grows with the length of a menu.
 void BM_QMenuRefill(benchmark::State &state)
 {
@@ -157,9 +158,9 @@ void BM_QMenuRefill(benchmark::State &state)
         for (int level = 0; level < 3; ++level) {
             menus[level]->clear();
             for (int i = 0; i < entries; ++i) {
-                menus[level]->addAction(
-                        texts[set][level] + QString::number(i), &owner,
-                        [&chosen, i] { chosen = i; }, QKeySequence());
+                QAction *entry = menus[level]->addAction(texts[set][level] + QString::number(i));
+                entry->setShortcut(QKeySequence());
+                QObject::connect(entry, &QAction::triggered, &owner, [&chosen, i] { chosen = i; });
             }
         }
         returnToEventLoop();

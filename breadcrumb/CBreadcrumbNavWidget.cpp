@@ -13,13 +13,10 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSpacerItem>
-#include <QTextCodec>
 
 namespace {
 
 constexpr int LevelCount = 4;
-// The IANA number of UTF-8, by which Qt finds its codec.
-constexpr int UtfEightMib = 106;
 
 QString levelButtonName(int level)
 {
@@ -75,6 +72,16 @@ void markCurrentEntry(QAction *entry)
     entry->setFont(font);
 }
 
+// Whether decoded is text decoded from valid UTF-8. Qt's UTF-8 decoding drops a leading
+// byte-order mark and puts U+FFFD in place of every faulty or unfinished sequence, so only valid
+// UTF-8 comes back as the same bytes once encoded again.
+bool isDecodedUtf8(const QByteArray &text, const QString &decoded)
+{
+    const QByteArray byteOrderMark("\xef\xbb\xbf");
+    const QByteArray encoded = decoded.toUtf8();
+    return encoded == (text.startsWith(byteOrderMark) ? text.mid(byteOrderMark.size()) : text);
+}
+
 // The style file ends at its first zero byte. Valid UTF-8, plain ASCII included, is taken as
 // UTF-8 (a leading byte-order mark goes, as with any UTF-8 decoding in Qt); anything else byte
 // for byte as Latin-1, so that no style file is refused.
@@ -82,12 +89,11 @@ QString styleSheetText(const QByteArray &bytes)
 {
     const int end = bytes.indexOf('\0');
     const QByteArray text = end < 0 ? bytes : bytes.left(end);
-    QTextCodec::ConverterState state;
-    const QString utf8 = QTextCodec::codecForMib(UtfEightMib)
-                                 ->toUnicode(text.constData(), text.size(), &state);
-    if (state.invalidChars == 0 && state.remainingChars == 0)
-        return utf8;
-    return QString::fromLatin1(text);
+    const QString utf8 = QString::fromUtf8(text);
+    if (!isDecodedUtf8(text, utf8))
+        return QString::fromLatin1(text);
+    // An empty file sets an empty style sheet, never a null one.
+    return utf8.isNull() ? QStringLiteral("") : utf8;
 }
 
 // The graph's path relative to the picture directory with every link in both resolved; empty
@@ -213,13 +219,15 @@ void CBreadcrumbNavWidget::fillLevel(CToolButton *button,
             button->setNodeOpt(sibling.second.opt);
             button->setNodeUrl(sibling.second.url);
         }
-        QAction *entry = menu->addAction(
-                mnemonicFreeText(sibling.second.name), this,
-                [this, sibling] {
-                    emit sigNodeClicked(sibling.second.name, sibling.first, sibling.second.opt,
-                                        sibling.second.url);
-                },
-                QKeySequence());
+        // The entry is made as Qt 5's QMenu::addAction(text, receiver, functor, shortcut) makes
+        // one, a form that Qt 6.4 deprecates. The menu connects its own handling of triggered()
+        // as the entry is added, so the receivers of sigNodeClicked run after the menu's part.
+        QAction *entry = menu->addAction(mnemonicFreeText(sibling.second.name));
+        entry->setShortcut(QKeySequence());
+        connect(entry, &QAction::triggered, this, [this, sibling] {
+            emit sigNodeClicked(sibling.second.name, sibling.first, sibling.second.opt,
+                                sibling.second.url);
+        });
         if (isLevelNode)
             currentEntry = entry;
     }

@@ -61,9 +61,15 @@ install(CODE "set(BREADCRUMB_SAMPLE_SOURCE \"${BREADCRUMB_SAMPLE_SOURCE}\")
         COMPONENT sample EXCLUDE_FROM_ALL)
 
 # The package: the default components as one .tar.gz laid out as the installation tree, to be
-# unpacked into a host's root.
+# unpacked into a host's root. The archive of a Qt 6 build says so in its name; its files have
+# the same names as a Qt 5 build's.
 set(CPACK_PACKAGE_NAME "breadcrumbnav")
-set(CPACK_PACKAGE_FILE_NAME "${CPACK_PACKAGE_NAME}-${PROJECT_VERSION}-${BREADCRUMB_PLATFORM}")
+set(BREADCRUMB_PACKAGE_QT_TAG "")
+if(NOT BREADCRUMB_QT_MAJOR EQUAL 5)
+    set(BREADCRUMB_PACKAGE_QT_TAG "-qt${BREADCRUMB_QT_MAJOR}")
+endif()
+set(CPACK_PACKAGE_FILE_NAME
+    "${CPACK_PACKAGE_NAME}${BREADCRUMB_PACKAGE_QT_TAG}-${PROJECT_VERSION}-${BREADCRUMB_PLATFORM}")
 set(BREADCRUMB_PACKAGE_FILE "${CPACK_PACKAGE_FILE_NAME}.tar.gz")
 set(CPACK_GENERATOR "TGZ")
 set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)

@@ -1,6 +1,8 @@
 // Qt 5.15's JSON parser leaks the earlier value of a repeated member key when that value is an
 // object or an array (as in {"items": [{"a": {"b": [1]}, "a": {}}]}). The leak is Qt's, so the
-// fuzz targets exempt what the parser allocates from leak detection, and nothing else.
+// fuzz targets exempt what the parser allocates from leak detection, and nothing else. Qt 6's
+// parser does not leak; the function has the same name and signature there, and the guard is kept
+// so that both builds fuzz alike.
 //
 // The link wraps QJsonDocument::fromJson (-Wl,--wrap): every call from the compiled-in model
 // lands here and runs the real parser with LeakSanitizer disabled. Filtering by allocation

@@ -1,6 +1,6 @@
 # Shared by the quick-start scripts: the Debian packages the build needs, and the build itself
 # through the presets of CMakePresets.json. Source it; it defines ensure_packages,
-# configure_and_build, run_tests, build_dir and demo_program.
+# ensure_qt6_packages, configure_and_build, run_tests, build_dir and demo_program.
 
 BREADCRUMB_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
@@ -10,15 +10,27 @@ BREADCRUMB_PACKAGES=(cmake ninja-build g++ qtbase5-dev qtbase5-dev-tools liblog4
                      libqt5svg5-dev qttools5-dev-tools fonts-dejavu-core pkg-config valgrind
                      libc6-dbg)
 
-# Installs the missing packages when run as root; otherwise says what to install and fails.
+# The build with Qt 6 (the qt6 preset) needs these besides. qt6-tools-dev-tools holds Qt 6's
+# qtplugininfo, which reads the Qt 6 plug-in in plugin_qtplugininfo_reads_metadata.
+BREADCRUMB_QT6_PACKAGES=(qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6
+                         qt6-tools-dev-tools)
+
+# missing_packages PACKAGE...: prints those of the packages that are not installed, one a line.
+missing_packages()
+{
+    local package
+    for package in "$@"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' \
+            || echo "$package"
+    done
+}
+
+# ensure_packages [PACKAGE...]: installs what the build and the given packages lack when run as
+# root; otherwise says what to install and fails.
 ensure_packages()
 {
-    local missing=()
-    local package
-    for package in "${BREADCRUMB_PACKAGES[@]}" "$@"; do
-        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' \
-            || missing+=("$package")
-    done
+    local missing
+    mapfile -t missing < <(missing_packages "${BREADCRUMB_PACKAGES[@]}" "$@")
     [ ${#missing[@]} -eq 0 ] && return 0
     if [ "$(id -u)" -eq 0 ]; then
         echo "Installing ${missing[*]}"
@@ -27,6 +39,23 @@ ensure_packages()
         return
     fi
     echo "Missing Debian packages. Install them with:" >&2
+    echo "  sudo apt-get install ${missing[*]}" >&2
+    return 1
+}
+
+# ensure_qt6_packages: whether the Qt 6 build can run. Run as root, it installs what the build
+# and the Qt 6 build lack, and ends the script if that fails; otherwise it is false when a Qt 6
+# package is missing, and says which.
+ensure_qt6_packages()
+{
+    if [ "$(id -u)" -eq 0 ]; then
+        ensure_packages "${BREADCRUMB_QT6_PACKAGES[@]}" || exit 1
+        return 0
+    fi
+    local missing
+    mapfile -t missing < <(missing_packages "${BREADCRUMB_QT6_PACKAGES[@]}")
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Qt 6 is not installed, so nothing is built with it. For the Qt 6 build as well:" >&2
     echo "  sudo apt-get install ${missing[*]}" >&2
     return 1
 }

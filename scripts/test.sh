@@ -1,9 +1,20 @@
 #!/usr/bin/env bash
-# Builds everything with the default preset and runs the whole test suite under CTest.
+# Builds everything with the default preset (Qt 5) and runs the whole test suite under CTest;
+# then the same with the qt6 preset (Qt 6, in build-qt6/) where Qt 6 is installed, or is
+# installed by the script when it runs as root.
 # BREADCRUMB_WERROR=ON makes compiler warnings errors (CI sets it).
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
+with_qt6=0
+if ensure_qt6_packages; then
+    with_qt6=1
+fi
 ensure_packages
+
 configure_and_build default -DBREADCRUMB_WERROR="${BREADCRUMB_WERROR:-OFF}"
 run_tests default
+if [ "$with_qt6" -eq 1 ]; then
+    configure_and_build qt6 -DBREADCRUMB_WERROR="${BREADCRUMB_WERROR:-OFF}"
+    run_tests qt6
+fi

@@ -12,7 +12,6 @@
 #include <QFile>
 #include <QImageReader>
 #include <QLabel>
-#include <QLibraryInfo>
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -62,6 +61,19 @@ bool renameNode(const InstallationTree &tree, const QString &name, const QString
         found = true;
     }
     return found;
+}
+
+// Qt's SVG image plug-in, a Qt plug-in that is no bar, in the first folder where Qt looks for
+// plug-ins that has it; in the first folder at all when none has it.
+QString svgImagePlugin()
+{
+    const QString file = QStringLiteral("/imageformats/libqsvg.so");
+    const QStringList folders = QCoreApplication::libraryPaths();
+    for (const QString &folder : folders) {
+        if (QFileInfo::exists(folder + file))
+            return folder + file;
+    }
+    return folders.value(0) + file;
 }
 
 QToolButton *levelButton(const DemoWindow &window, int level)
@@ -380,9 +392,7 @@ void tst_DemoWindow::unusablePluginIsReported_data()
     QTest::newRow("not a library") << "NavigationWidget.json"
                                    << "Cannot load the plug-in";
     QTest::newRow("Qt plug-in of another kind")
-            << QLibraryInfo::location(QLibraryInfo::PluginsPath)
-                    + QStringLiteral("/imageformats/libqsvg.so")
-            << "does not implement ovk.PluginWidgetInterface/1.0";
+            << svgImagePlugin() << "does not implement ovk.PluginWidgetInterface/1.0";
 }
 
 void tst_DemoWindow::unusablePluginIsReported()

@@ -11,7 +11,30 @@
 namespace {
 
 using InstanceFunction = QObject *(*)();
+
+// The metadata entry point of the plug-in's form (CBreadcrumbPluginWidget.cpp): Qt 6 asks
+// qt_plugin_query_metadata_v2 for the block's start and size, and the block starts with its
+// header, format version 1 and the Qt version; Qt 5 asks qt_plugin_query_metadata for the block,
+// which starts with the marker of Qt 5.15's tool chain, the word, a blank and "!".
+#ifdef QT_MOC_EXPORT_PLUGIN_V2
+using MetaDataFunction = QPluginMetaData (*)();
+constexpr char MetaDataFunctionName[] = "qt_plugin_query_metadata_v2";
+const QByteArray Marker = QByteArray("\x01") + char(QT_VERSION_MAJOR) + char(QT_VERSION_MINOR);
+
+const char *queryBlock(MetaDataFunction query)
+{
+    return static_cast<const char *>(query().data);
+}
+#else
 using MetaDataFunction = const char *(*)();
+constexpr char MetaDataFunctionName[] = "qt_plugin_query_metadata";
+const QByteArray Marker("QTMETADATA !");
+
+const char *queryBlock(MetaDataFunction query)
+{
+    return query();
+}
+#endif
 
 // QCOMPARE reads a const char * as a text; the metadata block is told by its address.
 const void *address(const char *block)
@@ -39,6 +62,7 @@ private slots:
 
 private:
     QObject *instance() const { return m_instance(); }
+    const char *metaData() const { return queryBlock(m_metaData); }
 
     QLibrary m_library;
     InstanceFunction m_instance = nullptr;
@@ -51,12 +75,12 @@ void tst_PluginEntryPoints::initTestCase()
     m_library.setFileName(QStringLiteral(BREADCRUMB_PLUGIN_FILE));
     QVERIFY2(m_library.load(), qPrintable(m_library.errorString()));
     m_instance = reinterpret_cast<InstanceFunction>(m_library.resolve("qt_plugin_instance"));
-    m_metaData = reinterpret_cast<MetaDataFunction>(m_library.resolve("qt_plugin_query_metadata"));
+    m_metaData = reinterpret_cast<MetaDataFunction>(m_library.resolve(MetaDataFunctionName));
     QVERIFY(m_instance);
     QVERIFY(m_metaData);
     // Asked first, before any plug-in object exists, as a loader does; every test compares with
     // this block.
-    m_firstMetaData = m_metaData();
+    m_firstMetaData = metaData();
     QVERIFY(m_firstMetaData);
 }
 
@@ -71,11 +95,10 @@ void tst_PluginEntryPoints::metaDataQueryCreatesNoObject()
     const ObjectCensus census;
     QVERIFY(census.isActive());
 
-    const char *metaData = m_metaData();
-    QCOMPARE(address(metaData), address(m_firstMetaData));
-    // The marker of Qt 5.15's tool chain: the word, a blank and "!".
-    QCOMPARE(QByteArray(metaData, 12), QByteArray("QTMETADATA !"));
-    QCOMPARE(address(m_metaData()), address(m_firstMetaData));
+    const char *block = metaData();
+    QCOMPARE(address(block), address(m_firstMetaData));
+    QCOMPARE(QByteArray(block, Marker.size()), Marker);
+    QCOMPARE(address(metaData()), address(m_firstMetaData));
 
     QCOMPARE(census.constructedCount(), 0);
 }
@@ -131,9 +154,9 @@ void tst_PluginEntryPoints::deletingThroughTheInterfaceDestroysTheObject()
 void tst_PluginEntryPoints::metaDataStaysPutAcrossInstances()
 {
     QVERIFY(instance());
-    QCOMPARE(address(m_metaData()), address(m_firstMetaData));
+    QCOMPARE(address(metaData()), address(m_firstMetaData));
     delete instance();
-    QCOMPARE(address(m_metaData()), address(m_firstMetaData));
+    QCOMPARE(address(metaData()), address(m_firstMetaData));
 }
 
 QTEST_GUILESS_MAIN(tst_PluginEntryPoints)

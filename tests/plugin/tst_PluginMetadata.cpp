@@ -47,13 +47,15 @@ void tst_PluginMetadata::carriesTheListedKeysOnly()
 {
     QStringList keys = m_metaData.keys();
     keys.sort();
-    // "archreq" is what Qt 5.15's loader adds from the block's header.
-    const QStringList expected{"IID", "MetaData", "archreq", "className", "debug", "version"};
+    // The loader adds the architecture requirements from the block's header: Qt 5.15's loader
+    // as "archreq", Qt 6's as "archlevel".
+    const QLatin1String architecture(QT_VERSION_MAJOR == 5 ? "archreq" : "archlevel");
+    const QStringList expected{"IID", "MetaData", architecture, "className", "debug", "version"};
     QVERIFY2(keys == expected,
              qPrintable(QStringLiteral("the metadata has the keys [%1], not [%2]")
                                 .arg(keys.join(QLatin1String(", ")),
                                      expected.join(QLatin1String(", ")))));
-    QVERIFY(m_metaData.value(QLatin1String("archreq")).isDouble());
+    QVERIFY(m_metaData.value(architecture).isDouble());
 }
 
 void tst_PluginMetadata::userMetaDataIsEmpty()
@@ -73,7 +75,7 @@ void tst_PluginMetadata::debugFollowsTheBuildType()
 
 void tst_PluginMetadata::versionIsTheQtBuiltAgainst()
 {
-    // Major and minor in the upper bytes, patch 0: 331520 for any Qt 5.15.
+    // Major and minor in the upper bytes, patch 0: 331520 for any Qt 5.15, 394240 for any 6.4.
     const int expected = (QT_VERSION_MAJOR << 16) | (QT_VERSION_MINOR << 8);
     QCOMPARE(m_metaData.value(QLatin1String("version")).toInt(), expected);
 }

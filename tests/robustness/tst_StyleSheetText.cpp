@@ -18,6 +18,7 @@ private slots:
 
     void fileBecomesText_data();
     void fileBecomesText();
+    void emptyFileSetsAnEmptyStyleSheet();
     void fontFamilyReachesTheLevels_data();
     void fontFamilyReachesTheLevels();
 
@@ -80,6 +81,17 @@ void tst_StyleSheetText::fileBecomesText()
     const CBreadcrumbNavWidget bar(false, nullptr);
 
     QCOMPARE(bar.styleSheet(), styleSheet);
+}
+
+// QString's comparison takes a null string for an empty one; a host asking isNull() does not.
+void tst_StyleSheetText::emptyFileSetsAnEmptyStyleSheet()
+{
+    QVERIFY(m_tree->writeStyleSheet(QByteArray()));
+
+    const CBreadcrumbNavWidget bar(false, nullptr);
+
+    QVERIFY(bar.styleSheet().isEmpty());
+    QVERIFY(!bar.styleSheet().isNull());
 }
 
 void tst_StyleSheetText::fontFamilyReachesTheLevels_data()
