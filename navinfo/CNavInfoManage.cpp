@@ -1,13 +1,12 @@
 #include "CNavInfoManage.h"
 
-#include "CFileUtil.h"
+#include "CInstallationFiles.h"
 #include "HostLogger.h"
 #include "NavReadObserver.h"
 
 #include <log4cplus/loggingmacros.h>
 
 #include <QDir>
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -18,26 +17,10 @@
 
 #include <array>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 namespace {
 
-bool isRegularFile(const QByteArray &nativePath)
-{
-    struct stat status;
-    return ::stat(nativePath.constData(), &status) == 0 && S_ISREG(status.st_mode);
-}
-
-bool isRegularFile(int descriptor)
-{
-    struct stat status;
-    return ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
-}
-
-// A file that does not open, or is no regular file, reads as empty input, which then fails to
-// parse and is logged.
+// A file that does not open, is no regular file or is over the read limit reads as empty input,
+// which then fails to parse and is logged.
 QByteArray readWholeFile(const QString &filePath)
 {
     return CNavInfoManage::readInstallationFile(filePath).value_or(QByteArray());
@@ -324,37 +307,12 @@ void CNavInfoManage::noteParseError()
 
 QDir CNavInfoManage::installationDir(const QString &subdirectory)
 {
-    QDir dir(QString::fromStdString(ovk_public::CFileUtil::getCurModuleDir()));
-    dir.cdUp();
-    dir.cdUp();
-    dir.cd(QStringLiteral("data"));
-    dir.cd(subdirectory);
-    return dir;
+    return CInstallationFiles::directory(subdirectory);
 }
 
 std::optional<QByteArray> CNavInfoManage::readInstallationFile(const QString &filePath)
 {
-    const QByteArray nativePath = QFile::encodeName(filePath);
-    // Looking before opening keeps devices from being opened at all.
-    if (nativePath.isEmpty() || !isRegularFile(nativePath))
-        return std::nullopt;
-
-    // The file may be replaced between the look and the opening: O_NONBLOCK keeps a FIFO put in
-    // its place from blocking the open, and what was opened is looked at once more. On a regular
-    // file O_NONBLOCK changes nothing.
-    const int descriptor = ::open(nativePath.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0)
-        return std::nullopt;
-    QFile file;
-    if (!isRegularFile(descriptor)
-        || !file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        // QFile adopts the descriptor only when it opens.
-        ::close(descriptor);
-        return std::nullopt;
-    }
-    const QByteArray bytes = file.readAll();
-    file.close();
-    return bytes;
+    return CInstallationFiles::read(filePath);
 }
 
 QString CNavInfoManage::nameKey(const QString &name, const QString &data)

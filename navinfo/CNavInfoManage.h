@@ -34,16 +34,9 @@ public:
     explicit CNavInfoManage(QObject *parent = nullptr, NavReadObserver *observer = nullptr);
     ~CNavInfoManage() override;
 
-    // The installation's directory data/<subdirectory>, two levels above the module directory.
-    // Each move that fails leaves the directory where it stands, so a broken installation only
-    // yields files that do not open.
+    // The installation's directory data/<subdirectory>, and the safe reading of the
+    // installation's files, the bar's style sheet among them; see CInstallationFiles.
     static QDir installationDir(const QString &subdirectory);
-
-    // The whole content of `filePath` when it names a regular file (symbolic links followed) that
-    // opens for reading; nothing otherwise, as for a file that does not open. A FIFO, a device or
-    // a socket is never read: opening a FIFO that has no writer blocks until one comes, a device
-    // such as /dev/zero never ends, and the installation's files are read on the host's GUI
-    // thread.
     static std::optional<QByteArray> readInstallationFile(const QString &filePath);
 
     // The two keys of the path table for a node with `name` and `data`; the bar forms them from
