@@ -70,11 +70,6 @@ private:
     void takeTables(const CNavTableSet &tableSet);
     void readConfiguration(Reading &reading);
     void noteParseError();
-    void readTopItem(const QJsonObject &item1, const QString &group, int position);
-    void registerNode(const NavNode &node, const QList<QString> &path);
-    void adoptData(NavNode &folder, const QList<QString> &folderPath, const NavNode &descendant,
-                   const QList<QString> &descendantPath);
-    void storeFirstPath(const QString &key, const QList<QString> &path);
 
     QString m_btnJsonPath;
     QString m_navJsonPath;
