@@ -1,3 +1,4 @@
+#include "CInstallationFiles.h"
 #include "CNavInfoManage.h"
 #include "GeneratedInstallation.h"
 #include "MemorySample.h"
@@ -5,6 +6,9 @@
 #include "ReadingFloor.h"
 
 #include <benchmark/benchmark.h>
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <malloc.h>
 
@@ -86,8 +90,9 @@ bool hasTree(const CNavInfoManage &model, const GeneratedInstallation &tree)
 
 // Every iteration measures the floor and then the construction of one model, so that both are
 // timed side by side under the same conditions; `x_floor` is the model's time over the floor's.
-// The model is destroyed after its time is taken. With `firstModelAlive`, another model of the
-// same files lives throughout: each timed model is a later bar.
+// The model's destruction is timed apart (`destroy_ms`, `destroy_x_floor`). With
+// `firstModelAlive`, another model of the same files lives throughout: each timed model is a
+// later bar, whose destruction leaves the shared tables to the first.
 //
 // Each timed part starts on a heap whose free memory was handed back (malloc_trim): after the
 // hundreds of thousands of blocks that the part before freed, glibc would otherwise first merge
@@ -102,6 +107,7 @@ void measureConstruction(benchmark::State &state, bool firstModelAlive)
             = firstModelAlive ? std::make_unique<CNavInfoManage>() : nullptr;
     double floorSeconds = 0;
     double modelSeconds = 0;
+    double destroySeconds = 0;
     for (auto _ : state) {
         malloc_trim(0);
         floorSeconds
@@ -115,11 +121,15 @@ void measureConstruction(benchmark::State &state, bool firstModelAlive)
             state.SkipWithError("the model did not read the generated tree");
             return;
         }
+        destroySeconds += secondsOf([&model] { model.reset(); });
     }
     state.counters["nodes"] = tree.nodeCount();
     state.counters["nav_MB"] = megabytes(tree.navigationFileBytes());
     state.counters["floor_ms"] = floorSeconds * 1e3 / state.iterations();
     state.counters["x_floor"] = modelSeconds / floorSeconds;
+    // Without another model alive, the timed model holds the last reference to its tables.
+    state.counters["destroy_ms"] = destroySeconds * 1e3 / state.iterations();
+    state.counters["destroy_x_floor"] = destroySeconds / floorSeconds;
 }
 
 void BM_FirstModel(benchmark::State &state)
@@ -197,6 +207,31 @@ void BM_FirstModelPeak(benchmark::State &state)
     state.counters["floor_peak_x_nav"] = floorMB / navigationMB;
 }
 BENCHMARK(BM_FirstModelPeak)->Apply(plantSizes)->Iterations(1);
+
+// Reading a file that is over the read limit, beside the floor of the 100 000-node plant: a
+// sparse file whose size says so (none of it is read) and a link to /proc/self/pagemap, which
+// tells no size and is read up to one byte past the limit.
+void BM_ReadLimit(benchmark::State &state, bool sparse)
+{
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("NavigationWidget.json"));
+    QFile file(path);
+    const bool made = sparse
+            ? file.open(QIODevice::WriteOnly) && file.resize(CInstallationFiles::kReadLimit + 1)
+            : QFile::link(QStringLiteral("/proc/self/pagemap"), path);
+    if (!made) {
+        state.SkipWithError("could not make the file");
+        return;
+    }
+    for (auto _ : state) {
+        malloc_trim(0);
+        if (CInstallationFiles::read(path))
+            state.SkipWithError("a file over the limit was read");
+    }
+    state.counters["limit_MB"] = megabytes(CInstallationFiles::kReadLimit);
+}
+BENCHMARK_CAPTURE(BM_ReadLimit, sparse_file_over_limit, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReadLimit, link_to_pagemap, false)->Unit(benchmark::kMillisecond);
 
 struct QueryFixture
 {

@@ -2,6 +2,8 @@
 
 #include <QStringBuilder>
 
+#include <iterator>
+
 namespace {
 
 const QChar kPathSeparator = QLatin1Char('/');
@@ -47,15 +49,15 @@ CNavTableBuilder::SiblingSlot CNavTableBuilder::childSlot(const SiblingSlot &par
 void CNavTableBuilder::registerNode(const NavNode &node, const QList<QString> &path,
                                     SiblingSlot &slot)
 {
-    storeFirstPath(nameKey(node.name, node.data), path);
-    storeFirstPath(dataKey(node.data), path);
+    storeFirstPath(nameKey(node.name, node.data), path, m_nameKeyHint);
+    storeFirstPath(dataKey(node.data), path, m_dataKeyHint);
     append(slot, node);
 }
 
 void CNavTableBuilder::registerFolder(const NavNode &folder, const QList<QString> &descendantPath,
                                       SiblingSlot &slot)
 {
-    storeFirstPath(nameKey(folder.name, folder.data), descendantPath);
+    storeFirstPath(nameKey(folder.name, folder.data), descendantPath, m_folderKeyHint);
     append(slot, folder);
 }
 
@@ -80,12 +82,25 @@ NavLevelKey CNavTableBuilder::siblingKey(const QList<QString> &path)
     return NavLevelKey{static_cast<int>(path.size()), parentPath};
 }
 
-// One lookup that inserts an empty list when the key is new, which then takes the path.
-void CNavTableBuilder::storeFirstPath(const QString &key, const QList<QString> &path)
+// The first list stored under a key stays. A key that sorts strictly between the hint's key and
+// the next one is new, and goes there at once; any other key is looked up, and inserted at the
+// place the lookup found, only when it is new. Either way the hint then points at the key.
+void CNavTableBuilder::storeFirstPath(const QString &key, const QList<QString> &path,
+                                      InsertionHint &hint)
 {
-    QList<QString> &stored = m_paths[key];
-    if (stored.isEmpty())
-        stored = path;
+    if (hint.valid && hint.position.key() < key) {
+        const PathTable::iterator next = std::next(hint.position);
+        if (next == m_paths.end() || key < next.key()) {
+            hint.position = m_paths.insert(next, key, path);
+            return;
+        }
+    }
+    PathTable::iterator place = m_paths.lowerBound(key);
+    if (place == m_paths.end() || key < place.key())
+        place = m_paths.insert(place, key, path);
+    else if (place.value().isEmpty())
+        place.value() = path;
+    hint = {place, true};
 }
 
 // Nothing copies the table while it is built, and a QMap moves no value when it grows, so a list

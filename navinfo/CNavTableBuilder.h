@@ -57,9 +57,21 @@ public:
     static NavLevelKey siblingKey(const QList<QString> &path);
 
 private:
-    void storeFirstPath(const QString &key, const QList<QString> &path);
+    // Where the last key of one kind (name keys, data keys, folders' name keys) went in the path
+    // table. Keys of one kind mostly arrive in ascending order, siblings being listed by name or
+    // number, and a key that sorts right after the one before is put beside it without a search.
+    struct InsertionHint
+    {
+        PathTable::iterator position;
+        bool valid = false;
+    };
+
+    void storeFirstPath(const QString &key, const QList<QString> &path, InsertionHint &hint);
     void append(SiblingSlot &slot, const NavNode &node);
 
     PathTable &m_paths;
     SiblingTable &m_siblings;
+    InsertionHint m_nameKeyHint;
+    InsertionHint m_dataKeyHint;
+    InsertionHint m_folderKeyHint;
 };
