@@ -160,15 +160,21 @@ void tst_NavInfoSameness::sameTablesAsReference_data()
     QTest::addColumn<QByteArray>("buttonGroups");
     QTest::addColumn<QByteArray>("navigation");
 
-    const QDir corpus(QStringLiteral(BREADCRUMB_FUZZ_CORPUS));
-    const QStringList inputs = corpus.entryList(QDir::Files, QDir::Name);
-    QVERIFY(!inputs.isEmpty());
-    for (const QString &input : inputs) {
-        QFile file(corpus.filePath(input));
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const FilePair files = splitInput(file.readAll());
-        QTest::newRow(qPrintable(QStringLiteral("corpus ") + input))
-                << files.buttonGroups << files.navigation;
+    // A corpus grown by a fuzz run can be named in NAVINFO_SAMENESS_CORPUS.
+    QStringList corpora{QStringLiteral(BREADCRUMB_FUZZ_CORPUS)};
+    if (qEnvironmentVariableIsSet("NAVINFO_SAMENESS_CORPUS"))
+        corpora.append(qEnvironmentVariable("NAVINFO_SAMENESS_CORPUS"));
+    for (const QString &path : corpora) {
+        const QDir corpus(path);
+        const QStringList inputs = corpus.entryList(QDir::Files, QDir::Name);
+        QVERIFY2(!inputs.isEmpty(), qPrintable(path));
+        for (const QString &input : inputs) {
+            QFile file(corpus.filePath(input));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const FilePair files = splitInput(file.readAll());
+            QTest::newRow(qPrintable(QStringLiteral("corpus %1/%2").arg(path, input)))
+                    << files.buttonGroups << files.navigation;
+        }
     }
     for (quint32 seed = 1; seed <= 400; ++seed) {
         const FilePair files = TreeGenerator(seed).files();
