@@ -9,6 +9,20 @@ namespace {
 
 constexpr qint64 kMiB = 1024 * 1024;
 
+// AddressSanitizer keeps freed blocks in quarantine, so there the peak holds every size the
+// buffer grew through: the peak then says nothing of what the reading keeps at once.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kPeakIsMeaningful = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kPeakIsMeaningful = false;
+#else
+constexpr bool kPeakIsMeaningful = true;
+#endif
+#else
+constexpr bool kPeakIsMeaningful = true;
+#endif
+
 // A counter of /proc/self/io or /proc/self/status ("rchar", "VmHWM"), or -1 where the kernel
 // does not give it.
 qint64 procCounter(const QString &file, const QByteArray &name)
@@ -98,9 +112,9 @@ void tst_InstallationFiles::fileOverLimitIsNotRead()
     QVERIFY(!bytes);
     if (readBefore >= 0)
         QVERIFY2(bytesRead <= mostBytesRead, qPrintable(QString::number(bytesRead)));
-    // The room beyond the limit is for the test's own pages and a sanitizer's shadow memory.
-    if (peakKnown && peakBefore >= 0)
-        QVERIFY2(peakGrowth <= CInstallationFiles::kReadLimit * 9 / 8 + 16 * kMiB,
+    // The room beyond the limit is for the test's own pages.
+    if (kPeakIsMeaningful && peakKnown && peakBefore >= 0)
+        QVERIFY2(peakGrowth <= CInstallationFiles::kReadLimit + 16 * kMiB,
                  qPrintable(QStringLiteral("peak grew by %1 MiB").arg(peakGrowth / kMiB)));
 }
 
