@@ -147,7 +147,9 @@ BENCHMARK(BM_LaterModel)->Apply(plantSizes)->UseManualTime()->Unit(benchmark::kM
 // The heap each model adds while it lives (glibc's bytes in use, before and after its
 // construction): the first model of the files, and the largest of three later ones made while
 // the first lives. `first_x_nav` is the first model's heap over the navigation file's size,
-// `later_pct_first` a later model's heap in percent of the first one's.
+// `later_pct_first` a later model's heap in percent of the first one's, and
+// `last_freed_pct_first` what destroying the first model frees once the later ones are gone, in
+// percent of what it added.
 void BM_ModelHeap(benchmark::State &state)
 {
     const GeneratedInstallation *plant = activePlant(state);
@@ -156,9 +158,10 @@ void BM_ModelHeap(benchmark::State &state)
     const GeneratedInstallation &tree = *plant;
     double firstMB = 0;
     double laterMB = 0;
+    double freedMB = 0;
     for (auto _ : state) {
         const double beforeFirst = MemorySample::now().heapInUseMB;
-        const CNavInfoManage first;
+        auto first = std::make_unique<CNavInfoManage>();
         firstMB = MemorySample::now().heapInUseMB - beforeFirst;
         std::vector<std::unique_ptr<CNavInfoManage>> later;
         for (int i = 0; i < 3; ++i) {
@@ -166,6 +169,10 @@ void BM_ModelHeap(benchmark::State &state)
             later.push_back(std::make_unique<CNavInfoManage>());
             laterMB = std::max(laterMB, MemorySample::now().heapInUseMB - before);
         }
+        later.clear();
+        const double beforeLast = MemorySample::now().heapInUseMB;
+        first.reset();
+        freedMB = beforeLast - MemorySample::now().heapInUseMB;
     }
     const double navigationMB = megabytes(tree.navigationFileBytes());
     state.counters["nodes"] = tree.nodeCount();
@@ -174,6 +181,7 @@ void BM_ModelHeap(benchmark::State &state)
     state.counters["first_x_nav"] = firstMB / navigationMB;
     state.counters["later_KB"] = laterMB * 1024;
     state.counters["later_pct_first"] = 100 * laterMB / firstMB;
+    state.counters["last_freed_pct_first"] = 100 * freedMB / firstMB;
 }
 BENCHMARK(BM_ModelHeap)->Apply(plantSizes)->Iterations(1);
 
