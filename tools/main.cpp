@@ -20,9 +20,11 @@ namespace {
 constexpr int ExitFindsErrors = 1;
 constexpr int ExitUsage = 2;
 
+// All of the text, whatever it holds: fputs would stop at a NUL.
 void print(FILE *stream, const QString &text)
 {
-    std::fputs(text.toUtf8().constData(), stream);
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream);
 }
 
 int usageError(const QString &message)

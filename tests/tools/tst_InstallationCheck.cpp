@@ -27,7 +27,7 @@ QByteArray plantGroup(int positions)
 // One top-level item, "A", whose graph is a.svg.
 const QByteArray kSingleItem = R"({"name": "A", "data": "a.svg", "used": 1})";
 
-const QString kNoNode = "ERROR   data/model/NavigationWidget.json: the bar lists no node: it "
+const QString kNoNode = "data/model/NavigationWidget.json: error: the bar lists no node: it "
                         "shows no path for any graph";
 
 } // namespace
@@ -114,7 +114,7 @@ void tst_InstallationCheck::findings_data()
                                              "below it has one: left out"),
                            navigationWarning(R"(items[0].items[0] "G": "used" is 0, not 1: )"
                                              "ignored"),
-                           "INFO    data/pic/g.svg: no node opens this graph: the bar cannot "
+                           "data/pic/g.svg: note: no node opens this graph: the bar cannot "
                            "reach it"};
     QTest::newRow("unlisted folder beside a listed item of the same name")
             << plantGroup(2)
@@ -165,7 +165,7 @@ void tst_InstallationCheck::findings_data()
             << QStringList{"a.svg"}
             << QStringList{navigationError(R"(items[0] "A": graph "plant/a.svg" does not )"
                                            "exist under data/pic"),
-                           "INFO    data/pic/a.svg: no node opens this graph: the bar cannot "
+                           "data/pic/a.svg: note: no node opens this graph: the bar cannot "
                            "reach it"};
     QTest::newRow("graph outside data/pic")
             << plantGroup(1)
@@ -181,7 +181,7 @@ void tst_InstallationCheck::findings_data()
                                              R"(written as the bar forms graph keys )"
                                              R"(("plant/a.svg"): the bar never shows this )"
                                              "node's path"),
-                           "INFO    data/pic/plant/a.svg: no node opens this graph: the bar "
+                           "data/pic/plant/a.svg: note: no node opens this graph: the bar "
                            "cannot reach it"};
     QTest::newRow("position that no group claims")
             << kGroups << QByteArray(R"({"name": "A", "data": "a.svg", "used": 1}, 1, 2,
@@ -285,28 +285,28 @@ void tst_InstallationCheck::unreadableFile_data()
     const QString groupFile = "data/model/ButtonGroupWidget.json";
     QTest::newRow("missing navigation file")
             << navigationFile << QByteArray()
-            << "ERROR   data/model/NavigationWidget.json: does not open (No such file or "
+            << "data/model/NavigationWidget.json: error: does not open (No such file or "
                "directory); the bar shows no path for any graph"
             << false;
     QTest::newRow("empty navigation file")
             << navigationFile << QByteArray("")
-            << "ERROR   data/model/NavigationWidget.json:1:1: does not parse: illegal value; "
+            << "data/model/NavigationWidget.json:1:1: error: does not parse: illegal value; "
                "the bar shows no path for any graph"
             << false;
     // The column counts characters: "Ä" takes two bytes of the input.
     QTest::newRow("error on a later line, after a two-byte character")
             << navigationFile << QByteArray("{\n  \"items\": [\n    {\"name\": \"\xc3\x84\",}\n]}")
-            << "ERROR   data/model/NavigationWidget.json:3:19: does not parse: object is missing "
+            << "data/model/NavigationWidget.json:3:19: error: does not parse: object is missing "
                "after a comma; the bar shows no path for any graph"
             << false;
     QTest::newRow("missing button-group file")
             << groupFile << QByteArray()
-            << "ERROR   data/model/ButtonGroupWidget.json: does not open (No such file or "
+            << "data/model/ButtonGroupWidget.json: error: does not open (No such file or "
                "directory); the bar shows every path with an empty group name"
             << true;
     QTest::newRow("button-group file that does not parse")
             << groupFile << QByteArray("{\"a\": {\"used\": 1 \"opt\": 2}}")
-            << "ERROR   data/model/ButtonGroupWidget.json:1:19: does not parse: unterminated "
+            << "data/model/ButtonGroupWidget.json:1:19: error: does not parse: unterminated "
                "object; the bar shows every path with an empty group name"
             << true;
 }
@@ -380,11 +380,11 @@ void tst_InstallationCheck::installationOutOfReach_data()
     // The bar cannot climb from a folder that is not there, so it stays in the module directory.
     QTest::newRow("module directory missing")
             << "nowhere/bin"
-            << "ERROR   nowhere/bin: the module directory is missing: the bar climbs two levels up "
+            << "nowhere/bin: error: the module directory is missing: the bar climbs two levels up "
                "from it to find data/model";
     QTest::newRow("module directory whose installation has no data/model")
             << "resource/product/light"
-            << "ERROR   data/model: not found two levels above the module directory "
+            << "data/model: error: not found two levels above the module directory "
                "<root>/resource/product/light: the bar would look for its files in "
                "<root>/resource";
 }
