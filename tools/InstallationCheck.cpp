@@ -5,6 +5,7 @@
 #include "GraphFileCheck.h"
 #include "LocationCheck.h"
 #include "NavigationTreeCheck.h"
+#include "PictureLinkCheck.h"
 #include "ReadEvents.h"
 
 InstallationCheck::InstallationCheck(const QString &root)
@@ -27,5 +28,6 @@ CheckReport InstallationCheck::run()
     ButtonGroupCheck(events, m_report).run();
     NavigationTreeCheck(events, model, graphs, m_report).run();
     graphs.checkGraphFiles(m_report);
+    PictureLinkCheck(m_rootDir, location.picDir()).run(m_report);
     return m_report;
 }

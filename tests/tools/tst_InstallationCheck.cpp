@@ -45,6 +45,8 @@ private slots:
     void summaryAndPaths();
     void installationOutOfReach_data();
     void installationOutOfReach();
+    void linksBelowPictures_data();
+    void linksBelowPictures();
 
 private:
     static void writeGraphs(const InstallationTree &tree, const QStringList &graphs);
@@ -402,6 +404,73 @@ void tst_InstallationCheck::installationOutOfReach()
     const CheckReport report = InstallationCheck(tree.root()).run();
 
     QCOMPARE(lines(report.findings), QStringList{QString(expected).replace("<root>", tree.root())});
+}
+
+// A link is "name -> target" below data/pic; <outside> is a folder beside the installation, which
+// holds secret.svg, and <above> the folder that holds the installation.
+void tst_InstallationCheck::linksBelowPictures_data()
+{
+    QTest::addColumn<QStringList>("links");
+    QTest::addColumn<QStringList>("expected"); // the warnings, <outside> for that folder
+
+    const QString folderOutside = "data/pic/%1: warning: links outside the installation, to the "
+                                  "folder %2: the graphs there are not the installation's own "
+                                  "files";
+    const QString fileOutside = "data/pic/%1: warning: links outside the installation, to the "
+                                "file %2: the graphs there are not the installation's own files";
+    QTest::newRow("folder that links outside")
+            << QStringList{"escape -> <outside>"}
+            << QStringList{folderOutside.arg("escape", "<outside>")};
+    QTest::newRow("file that links outside")
+            << QStringList{"secret.svg -> <outside>/secret.svg"}
+            << QStringList{fileOutside.arg("secret.svg", "<outside>/secret.svg")};
+    QTest::newRow("relative link that climbs out of the installation")
+            << QStringList{"up -> ../../.."} << QStringList{folderOutside.arg("up", "<above>")};
+    QTest::newRow("link in a subfolder, and a link to a link outside")
+            << QStringList{"plant/escape -> <outside>", "plant/again -> escape"}
+            << QStringList{folderOutside.arg("plant/again", "<outside>"),
+                           folderOutside.arg("plant/escape", "<outside>")};
+    QTest::newRow("links that stay inside the installation")
+            << QStringList{"copy.svg -> a.svg", "model -> ../model", "self -> ."} << QStringList();
+    QTest::newRow("links that lead nowhere")
+            << QStringList{"gone.svg -> <outside>/gone.svg", "loop -> loop"} << QStringList();
+}
+
+void tst_InstallationCheck::linksBelowPictures()
+{
+    QFETCH(QStringList, links);
+    QFETCH(QStringList, expected);
+
+    const QTemporaryDir outside;
+    QVERIFY(outside.isValid());
+    QFile secret(outside.filePath("secret.svg"));
+    QVERIFY(secret.open(QIODevice::WriteOnly));
+    secret.close();
+    InstallationTree tree;
+    QVERIFY(tree.writeConfiguration(plantGroup(1), InstallationTree::navigationOf(kSingleItem)));
+    writeGraphs(tree, {"a.svg"});
+    const QString outsidePath = QFileInfo(outside.path()).canonicalFilePath();
+    for (const QString &link : qAsConst(links)) {
+        const QStringList parts = link.split(" -> ");
+        const QString name = tree.picDir() + '/' + parts.at(0);
+        QVERIFY(QDir().mkpath(QFileInfo(name).path()));
+        QVERIFY2(QFile::link(QString(parts.at(1)).replace("<outside>", outsidePath), name),
+                 qPrintable(link));
+    }
+
+    const CheckReport report = InstallationCheck(tree.root()).run();
+
+    QStringList warnings;
+    for (const QString &line : lines(report.findings)) {
+        if (line.contains(": warning: "))
+            warnings.append(line);
+    }
+    const QString above = QFileInfo(tree.root() + "/..").canonicalFilePath();
+    QStringList expectedWarnings;
+    for (const QString &line : qAsConst(expected))
+        expectedWarnings.append(
+                QString(line).replace("<above>", above).replace("<outside>", outsidePath));
+    QCOMPARE(warnings, expectedWarnings);
 }
 
 QTEST_GUILESS_MAIN(tst_InstallationCheck)
