@@ -45,6 +45,8 @@ private slots:
     void summaryAndPaths();
     void installationOutOfReach_data();
     void installationOutOfReach();
+    void repeatedKeys_data();
+    void repeatedKeys();
     void linksBelowPictures_data();
     void linksBelowPictures();
 
@@ -404,6 +406,103 @@ void tst_InstallationCheck::installationOutOfReach()
     const CheckReport report = InstallationCheck(tree.root()).run();
 
     QCOMPARE(lines(report.findings), QStringList{QString(expected).replace("<root>", tree.root())});
+}
+
+// Both Qt 5 and Qt 6 keep the last value of a key that repeats: the rows whose "used" repeats
+// show that the model reads the value the warning names.
+void tst_InstallationCheck::repeatedKeys_data()
+{
+    QTest::addColumn<QByteArray>("groups");
+    QTest::addColumn<QByteArray>("navigation");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<QStringList>("groupNames"); // of the listed nodes: which "name" the bar read
+
+    const QString wins = ": this last one wins, as the bar's JSON reader keeps only the last value "
+                         "of a key in an object";
+    const QString navigationFile = "data/model/NavigationWidget.json:";
+    QTest::newRow("used repeated, the last one 1")
+            << plantGroup(1)
+            << QByteArray("{\"items\": [\n"
+                          "  {\"name\": \"A\", \"data\": \"a.svg\", \"used\": 0, \"used\": 1}\n"
+                          "]}")
+            << QStringList{navigationFile
+                           + "2:45: warning: items[0]: the key \"used\" repeats "
+                             "the one at 2:34"
+                           + wins}
+            << QStringList{"Plant"};
+    QTest::newRow("used repeated, the last one 0")
+            << plantGroup(1)
+            << QByteArray("{\"items\": [\n"
+                          "  {\"name\": \"A\", \"data\": \"a.svg\", \"used\": 1, \"used\": 0}\n"
+                          "]}")
+            << QStringList{navigationFile
+                                   + "2:45: warning: items[0]: the key \"used\" repeats "
+                                     "the one at 2:34"
+                                   + wins,
+                           navigationWarning(R"(items[0] "A": "used" is 0, not 1: ignored)"),
+                           kNoNode,
+                           "data/pic/a.svg: note: no node opens this graph: the bar cannot reach "
+                           "it"}
+            << QStringList();
+    QTest::newRow("key three times, one written with an escape, after a two-byte name")
+            << plantGroup(1)
+            << QByteArray("{\"items\": [{\"name\": \"\xc3\x84\", \"data\": \"a.svg\",\n"
+                          "  \"used\": 1, \"us\\u0065d\": 1,\n"
+                          "  \"used\": 1}]}")
+            << QStringList{navigationFile
+                           + "3:3: warning: items[0]: the key \"used\" repeats "
+                             "the ones at 2:3, 2:14"
+                           + wins}
+            << QStringList{"Plant"};
+    QTest::newRow("item of the second level, and the same key in other objects")
+            << plantGroup(1)
+            << QByteArray("{\"items\": [{\"name\": \"A\", \"used\": 1, \"items\": [\n"
+                          "  {\"name\": \"B\", \"data\": \"a.svg\", \"used\": 1},\n"
+                          "  {\"name\": \"C\", \"data\": \"a.svg\", \"data\": \"a.svg\", "
+                          "\"used\": 1}]}]}")
+            << QStringList{navigationFile
+                           + "3:34: warning: items[0].items[1]: the key \"data\" "
+                             "repeats the one at 3:17"
+                           + wins}
+            << QStringList{"Plant"};
+    QTest::newRow("items of the top level repeated")
+            << plantGroup(1)
+            << QByteArray("{\"items\": [],\n"
+                          " \"items\": [{\"name\": \"A\", \"data\": \"a.svg\", \"used\": 1}]}")
+            << QStringList{navigationFile
+                           + "2:2: warning: the key \"items\" repeats the one at "
+                             "1:2"
+                           + wins}
+            << QStringList{"Plant"};
+    QTest::newRow("button group repeated, and a member of a group")
+            << QByteArray("{\"a\": {\"used\": 1, \"opt\": 2, \"name\": \"Old\", \"data\": \"1\"},\n"
+                          " \"a\": {\"used\": 1, \"opt\": 2, \"name\": \"Old\", \"name\": "
+                          "\"Plant\", \"data\": \"1\"}}")
+            << InstallationTree::navigationOf(kSingleItem)
+            << QStringList{"data/model/ButtonGroupWidget.json:2:2: warning: the key \"a\" "
+                           "repeats the one at 1:2"
+                                   + wins,
+                           "data/model/ButtonGroupWidget.json:2:44: warning: a: the key \"name\" "
+                           "repeats the one at 2:29"
+                                   + wins}
+            << QStringList{"Plant"};
+}
+
+void tst_InstallationCheck::repeatedKeys()
+{
+    QFETCH(QByteArray, groups);
+    QFETCH(QByteArray, navigation);
+    QFETCH(QStringList, expected);
+    QFETCH(QStringList, groupNames);
+
+    InstallationTree tree;
+    QVERIFY(tree.writeConfiguration(groups, navigation));
+    writeGraphs(tree, {"a.svg"});
+
+    const CheckReport report = InstallationCheck(tree.root()).run();
+
+    QCOMPARE(lines(report.findings), expected);
+    QCOMPARE(report.groups, groupNames);
 }
 
 // A link is "name -> target" below data/pic; <outside> is a folder beside the installation, which
