@@ -4,6 +4,7 @@
 #include "CNavInfoManage.h"
 #include "GraphFileCheck.h"
 #include "LocationCheck.h"
+#include "ModuleFolderCheck.h"
 #include "NavigationTreeCheck.h"
 #include "PictureLinkCheck.h"
 #include "ReadEvents.h"
@@ -18,7 +19,10 @@ InstallationCheck::InstallationCheck(const QString &root)
 CheckReport InstallationCheck::run()
 {
     LocationCheck location(m_rootDir);
-    if (!location.run(m_report))
+    const bool reachesFiles = location.run(m_report);
+    ModuleFolderCheck(m_rootDir, location.moduleDir(), ModuleFolderCheck::thisBuild())
+            .run(m_report);
+    if (!reachesFiles)
         return m_report;
 
     // Built as a bar builds its own: from the module directory, reading both files itself.
