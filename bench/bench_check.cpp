@@ -135,29 +135,26 @@ void runCheck(benchmark::State &state, Growth growth)
     state.SetComplexityN(count);
 }
 
+// 10 000 to 40 000, where a check that grows with the square of the count shows it plainly,
+// and four times more; Complexity() fits the times to a growth.
+void checkedSizes(benchmark::internal::Benchmark *sizes)
+{
+    for (const int count : {10000, 20000, 40000, 160000})
+        sizes->Arg(count);
+    sizes->Unit(benchmark::kMillisecond)->Complexity();
+}
+
 void BM_CheckTopLevelItems(benchmark::State &state)
 {
     runCheck(state, Growth::TopLevelItems);
 }
-BENCHMARK(BM_CheckTopLevelItems)
-        ->Arg(10000)
-        ->Arg(20000)
-        ->Arg(40000)
-        ->Arg(160000)
-        ->Unit(benchmark::kMillisecond)
-        ->Complexity();
+BENCHMARK(BM_CheckTopLevelItems)->Apply(checkedSizes);
 
 void BM_CheckButtonGroups(benchmark::State &state)
 {
     runCheck(state, Growth::ButtonGroups);
 }
-BENCHMARK(BM_CheckButtonGroups)
-        ->Arg(10000)
-        ->Arg(20000)
-        ->Arg(40000)
-        ->Arg(160000)
-        ->Unit(benchmark::kMillisecond)
-        ->Complexity();
+BENCHMARK(BM_CheckButtonGroups)->Apply(checkedSizes);
 
 } // namespace
 
