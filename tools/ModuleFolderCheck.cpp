@@ -1,14 +1,33 @@
 #include "ModuleFolderCheck.h"
 
-#include <QDirIterator>
-#include <QFileInfo>
+#include <QFile>
 #include <QStringList>
 
+namespace {
+
+// The machine an ELF file is built for: its class (32 or 64 bits), byte order and machine
+// number. Empty for a file that is not ELF or does not open, which says nothing of its machine.
+QByteArray elfMachine(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    const QByteArray header = file.read(20);
+    if (header.size() < 20
+        || !header.startsWith("\x7f"
+                              "ELF"))
+        return QByteArray();
+    return header.mid(4, 2) + header.mid(18, 2);
+}
+
+} // namespace
+
 ModuleFolderCheck::ModuleFolderCheck(const QDir &rootDir, const QString &moduleDir,
-                                     const Build &build)
+                                     const Build &build, const QString &ownBinary)
     : m_rootDir(rootDir)
     , m_moduleDir(QDir::cleanPath(moduleDir))
     , m_build(build)
+    , m_ownMachine(elfMachine(ownBinary))
 { }
 
 ModuleFolderCheck::Build ModuleFolderCheck::thisBuild()
@@ -18,7 +37,9 @@ ModuleFolderCheck::Build ModuleFolderCheck::thisBuild()
 }
 
 // Only a build whose module folder is named for its platform says what the folders beside it
-// are named for; the folders are visited in sorted order, so the report is the same each time.
+// are named for. A plug-in built for another machine may well be that folder's own build, so
+// only one built for this build's machine counts. The folders are visited in sorted order, so
+// the report is the same each time.
 void ModuleFolderCheck::run(CheckReport &report) const
 {
     const QStringList parts = m_build.moduleSubdir.split(QLatin1Char('/'));
@@ -31,20 +52,25 @@ void ModuleFolderCheck::run(CheckReport &report) const
             continue;
         const QString path = top.filePath(folder);
         const bool inUse = QDir::cleanPath(path) == m_moduleDir;
-        if (!inUse && !holdsPlugin(path))
+        if (!inUse && !holdsPluginOfThisMachine(path))
             continue;
+        const QString message = inUse
+                ? QStringLiteral("named for the platform \"%1\", but the bar reads this "
+                                 "installation from it with this build, which is for "
+                                 "\"%2\" and belongs in %3")
+                          .arg(folder, m_build.platform, m_build.moduleSubdir)
+                : QStringLiteral("named for the platform \"%1\", but its %2 is built for "
+                                 "the same machine as this build for \"%3\", which "
+                                 "belongs in %4")
+                          .arg(folder, m_build.pluginFileName, m_build.platform,
+                               m_build.moduleSubdir);
         report.add(CheckReport::Severity::Warning, m_rootDir.relativeFilePath(path), QString(),
-                   QStringLiteral("a module folder named for the platform \"%1\", %2, but this "
-                                  "build is for \"%3\": its plug-in and breadcrumb-check belong "
-                                  "in %4")
-                           .arg(folder,
-                                inUse ? QStringLiteral("from which the bar reads this installation")
-                                      : QStringLiteral("that holds %1").arg(m_build.pluginFileName),
-                                m_build.platform, m_build.moduleSubdir));
+                   message);
     }
 }
 
-bool ModuleFolderCheck::holdsPlugin(const QString &folder) const
+bool ModuleFolderCheck::holdsPluginOfThisMachine(const QString &folder) const
 {
-    return QFileInfo::exists(QDir(folder).filePath(m_build.pluginFileName));
+    return !m_ownMachine.isEmpty()
+            && elfMachine(QDir(folder).filePath(m_build.pluginFileName)) == m_ownMachine;
 }
