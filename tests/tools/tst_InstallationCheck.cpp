@@ -474,8 +474,10 @@ void tst_InstallationCheck::repeatedKeys_data()
                              "1:2"
                            + wins}
             << QStringList{"Plant"};
+    // Qt 5.15's parser leaks the earlier value of a repeated key when that is an object or a
+    // non-empty array, which the sanitized build would report; a text shows the same.
     QTest::newRow("button group repeated, and a member of a group")
-            << QByteArray("{\"a\": {\"used\": 1, \"opt\": 2, \"name\": \"Old\", \"data\": \"1\"},\n"
+            << QByteArray("{\"a\": \"an old group\",\n"
                           " \"a\": {\"used\": 1, \"opt\": 2, \"name\": \"Old\", \"name\": "
                           "\"Plant\", \"data\": \"1\"}}")
             << InstallationTree::navigationOf(kSingleItem)
