@@ -27,10 +27,12 @@ void print(FILE *stream, const QString &text)
     std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream);
 }
 
+// The message quotes the command line, which may hold any character.
 int usageError(const QString &message)
 {
     print(stderr,
-          QStringLiteral("breadcrumb-check: %1\nTry 'breadcrumb-check --help'.\n").arg(message));
+          QStringLiteral("breadcrumb-check: %1\nTry 'breadcrumb-check --help'.\n")
+                  .arg(ReportPrinter::escaped(message)));
     return ExitUsage;
 }
 
