@@ -20,15 +20,19 @@ namespace {
 constexpr int ExitFindsErrors = 1;
 constexpr int ExitUsage = 2;
 
+// All of the text, whatever it holds: fputs would stop at a NUL.
 void print(FILE *stream, const QString &text)
 {
-    std::fputs(text.toUtf8().constData(), stream);
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream);
 }
 
+// The message quotes the command line, which may hold any character.
 int usageError(const QString &message)
 {
     print(stderr,
-          QStringLiteral("breadcrumb-check: %1\nTry 'breadcrumb-check --help'.\n").arg(message));
+          QStringLiteral("breadcrumb-check: %1\nTry 'breadcrumb-check --help'.\n")
+                  .arg(ReportPrinter::escaped(message)));
     return ExitUsage;
 }
 
