@@ -1,10 +1,11 @@
 # Installs a Qt 5 and a Qt 6 build into one prefix, each with its own module directory, and
-# builds a host for each against its own package: with find_package and with pkg-config alone.
+# builds a host for each against its own package: with find_package and with pkg-config alone;
+# each build's checker runs where it is installed.
 # The build with the other Qt than this build tree's is made here (plug-in, checker and host
 # stand-ins only) in OTHER_BUILD_DIR, which is kept between runs; its configure prints the
 # summary, which is checked too.
 #   cmake -DBUILD_DIR=<build tree> -DMODULE_SUBDIR=<module directory> -DQT_MAJOR=<5 or 6>
-#         -DVERSION=<version> -DWORK_DIR=<scratch> -DSOURCE_DIR=<source tree>
+#         -DCHECKER_SUBDIR=<folder> -DVERSION=<version> -DWORK_DIR=<scratch> -DSOURCE_DIR=<source tree>
 #         -DPLATFORM=<platform> -DOTHER_BUILD_DIR=<folder> -DHOST_SOURCE=<folder>
 #         -DEXPECTED=<file> -DGENERATOR=<generator> -DMAKE_PROGRAM=<build tool>
 #         -DCXX_COMPILER=<compiler> -DBUILD_TYPE=<type> -DHOST_FLAGS=<flags>
@@ -60,3 +61,12 @@ build_pkgconfig_host("${root}" ${QT_MAJOR} "${HOST_FLAGS}")
 # The other build is not sanitized, and neither is its host.
 build_cmake_host("${root}" "${other_module_subdir}" ${other} "")
 build_pkgconfig_host("${root}" ${other} "")
+
+# Each build's checker runs where it is installed, the other build's from its module directory.
+foreach(checker "${root}/${CHECKER_SUBDIR}/breadcrumb-check"
+                "${root}/${other_module_subdir}/breadcrumb-check")
+    run_checked("${checker}" "${checker}")
+    if(NOT run_output MATCHES "^Installation: ${root}\n")
+        message(FATAL_ERROR "${checker} checked another installation:\n${run_output}")
+    endif()
+endforeach()
