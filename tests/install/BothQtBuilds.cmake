@@ -4,7 +4,7 @@
 # The build with the other Qt than this build tree's is made here (plug-in, checker and host
 # stand-ins only) in OTHER_BUILD_DIR, which is kept between runs; its configure prints the
 # summary, which is checked too.
-#   cmake -DBUILD_DIR=<build tree> -DMODULE_SUBDIR=<module directory> -DQT_MAJOR=<5 or 6>
+#   cmake -DBUILD_DIR=<build tree> -DMODULE_SUBDIR=<module directory> -DQT_MAJOR=<5 or 6> -DOTHER_QT_MAJOR=<6 or 5>
 #         -DCHECKER_SUBDIR=<folder> -DVERSION=<version> -DWORK_DIR=<scratch> -DSOURCE_DIR=<source tree>
 #         -DPLATFORM=<platform> -DOTHER_BUILD_DIR=<folder> -DHOST_SOURCE=<folder>
 #         -DEXPECTED=<file> -DGENERATOR=<generator> -DMAKE_PROGRAM=<build tool>
@@ -15,12 +15,7 @@ cmake_minimum_required(VERSION 3.16)
 include("${CMAKE_CURRENT_LIST_DIR}/InstallCommon.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/HostBuilds.cmake")
 
-if(QT_MAJOR EQUAL 5)
-    set(other 6)
-else()
-    set(other 5)
-endif()
-
+set(other ${OTHER_QT_MAJOR})
 # The other build: configured each run, so that the summary is there to read; built only where
 # its sources changed.
 set(other_module_subdir "bin/${PLATFORM}-qt${other}")

@@ -93,15 +93,7 @@ if(MODE STREQUAL "install")
     compare_file_lists("A plain install wrote" "${files}" "${expected}")
 
 elseif(MODE STREQUAL "package")
-    execute_process(COMMAND "${CPACK}" --config "${BUILD_DIR}/CPackConfig.cmake" -B "${WORK_DIR}"
-        RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
-    if(NOT result EQUAL 0)
-        message(FATAL_ERROR "cpack failed:\n${output}${errors}")
-    endif()
-    set(archive "${WORK_DIR}/${PACKAGE}")
-    if(NOT EXISTS "${archive}")
-        message(FATAL_ERROR "cpack made no ${PACKAGE}:\n${output}")
-    endif()
+    make_package(archive)
     execute_process(COMMAND "${CMAKE_COMMAND}" -E tar tf "${archive}"
         RESULT_VARIABLE result OUTPUT_VARIABLE listing ERROR_VARIABLE errors)
     if(NOT result EQUAL 0)

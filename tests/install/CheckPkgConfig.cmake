@@ -60,14 +60,10 @@ pkg_config(version "${pc_dir}" --modversion ${name})
 expect("the version" "${version}" "${VERSION}")
 
 # The package's pkg-config file, unpacked into a folder that cpack never knew.
-execute_process(COMMAND "${CPACK}" --config "${BUILD_DIR}/CPackConfig.cmake" -B "${WORK_DIR}"
-    RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
-if(NOT result EQUAL 0)
-    message(FATAL_ERROR "cpack failed:\n${output}${errors}")
-endif()
+make_package(archive)
 set(unpacked "${WORK_DIR}/unpacked")
 file(MAKE_DIRECTORY "${unpacked}")
-execute_process(COMMAND "${CMAKE_COMMAND}" -E tar xzf "${WORK_DIR}/${PACKAGE}"
+execute_process(COMMAND "${CMAKE_COMMAND}" -E tar xzf "${archive}"
     WORKING_DIRECTORY "${unpacked}" RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "${PACKAGE} does not unpack")

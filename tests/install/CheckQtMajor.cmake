@@ -5,7 +5,7 @@
 # find_package goes on searching; found after, the configure stops. The cases with the other Qt
 # are skipped where it is not installed.
 #   cmake -DBUILD_DIR=<build tree> -DWORK_DIR=<scratch>
-#         -DHOST_SOURCE=<folder> -DQT_MAJOR=<5 or 6> -DGENERATOR=<generator>
+#         -DHOST_SOURCE=<folder> -DQT_MAJOR=<5 or 6> -DOTHER_QT_MAJOR=<6 or 5> -DGENERATOR=<generator>
 #         -DMAKE_PROGRAM=<build tool> -DCXX_COMPILER=<compiler> -P CheckQtMajor.cmake
 
 cmake_minimum_required(VERSION 3.19)
@@ -36,11 +36,7 @@ if(NOT result EQUAL 0)
                         "${output}")
 endif()
 
-if(QT_MAJOR EQUAL 5)
-    set(other 6)
-else()
-    set(other 5)
-endif()
+set(other ${OTHER_QT_MAJOR})
 string(CONCAT not_suitable "version: ${VERSION} (not suitable: its plug-in is built with Qt ${QT_MAJOR}, "
     "and this project uses Qt ${other}; a host built with Qt ${other} loads only plug-ins built "
     "with Qt ${other}: find_package(BreadcrumbNavQt${other}) finds the build for it)")

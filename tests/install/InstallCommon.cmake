@@ -29,6 +29,20 @@ function(install_tree build_dir prefix)
     set(install_output "${output}" PARENT_SCOPE)
 endfunction()
 
+# make_package(<variable>): makes the package PACKAGE of BUILD_DIR with CPACK in WORK_DIR; the
+# archive's path.
+function(make_package variable)
+    execute_process(COMMAND "${CPACK}" --config "${BUILD_DIR}/CPackConfig.cmake" -B "${WORK_DIR}"
+        RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+    if(NOT result EQUAL 0)
+        message(FATAL_ERROR "cpack failed:\n${output}${errors}")
+    endif()
+    if(NOT EXISTS "${WORK_DIR}/${PACKAGE}")
+        message(FATAL_ERROR "cpack made no ${PACKAGE}:\n${output}")
+    endif()
+    set(${variable} "${WORK_DIR}/${PACKAGE}" PARENT_SCOPE)
+endfunction()
+
 # tree_files(<variable> <root>): the paths of the files below <root>, relative to it, sorted.
 function(tree_files variable root)
     file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE "${root}" "${root}/*")

@@ -1,18 +1,14 @@
 # Installs the build tree into a prefix whose module directory holds a plug-in built with the
 # other Qt major version already: the install stops with a message that says what to do, and the
 # other build's plug-in stays as it is.
-#   cmake -DBUILD_DIR=<build tree> -DMODULE_SUBDIR=<module directory> -DQT_MAJOR=<5 or 6>
+#   cmake -DBUILD_DIR=<build tree> -DMODULE_SUBDIR=<module directory> -DQT_MAJOR=<5 or 6> -DOTHER_QT_MAJOR=<6 or 5>
 #         -DWORK_DIR=<scratch> -P RefuseOtherQtRuntime.cmake
 
 cmake_minimum_required(VERSION 3.16)
 include("${CMAKE_CURRENT_LIST_DIR}/InstallCommon.cmake")
 
 fresh_work_dir()
-if(QT_MAJOR EQUAL 5)
-    set(other 6)
-else()
-    set(other 5)
-endif()
+set(other ${OTHER_QT_MAJOR})
 set(root "${WORK_DIR}/installation")
 # What the dynamic section of a plug-in built with the other Qt names, among its other strings.
 set(plugin "${root}/${MODULE_SUBDIR}/libbreadcrumbnav.so")
