@@ -17,12 +17,12 @@ include("${CMAKE_CURRENT_LIST_DIR}/HostBuilds.cmake")
 
 set(other ${OTHER_QT_MAJOR})
 # The other build: configured each run, so that the summary is there to read; built only where
-# its sources changed.
+# its sources changed, and without optimisation, which compiles fastest.
 set(other_module_subdir "bin/${PLATFORM}-qt${other}")
 execute_process(
     COMMAND "${CMAKE_COMMAND}" -S "${SOURCE_DIR}" -B "${OTHER_BUILD_DIR}" -G "${GENERATOR}"
             "-DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM}" "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}"
-            -DCMAKE_BUILD_TYPE=Release -DBREADCRUMB_QT_MAJOR=${other}
+            -DCMAKE_BUILD_TYPE=Debug -DBREADCRUMB_QT_MAJOR=${other}
             -DBREADCRUMB_BUILD_TESTS=OFF -DBREADCRUMB_BUILD_DEMO=OFF
             "-DBREADCRUMB_MODULE_SUBDIR=${other_module_subdir}"
             -DBREADCRUMB_CHECKER_IN_MODULE_DIR=ON
