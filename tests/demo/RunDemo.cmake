@@ -7,7 +7,8 @@
 #                   (default 0).
 # MODE screenshot:  --screenshot writes SHOT (default screenshot.png) and exits with 0: a PNG
 #                   of WIDTH x HEIGHT pixels, or a JPEG for a .jpg or .jpeg SHOT.
-# MODE no-plugin:   a copy of the demo without the plug-in next to it fails with a message.
+# MODE no-plugin:   a copy of the demo with the host's libraries but without the plug-in next
+#                   to it fails with a message.
 # MODE rejects:     the demo given EXTRA_ARGS (a ;-list) exits with 2, the usage status, points to
 #                   --help, prints no state and writes no file.
 # MODE script:      DEMO_SCRIPT, sourced, runs the demo as it does without a display, without
@@ -87,7 +88,11 @@ elseif(MODE STREQUAL "screenshot")
 elseif(MODE STREQUAL "no-plugin")
     file(REMOVE_RECURSE "${WORK_DIR}/lonely")
     file(MAKE_DIRECTORY "${WORK_DIR}/lonely")
-    file(COPY "${DEMO}" DESTINATION "${WORK_DIR}/lonely")
+    # The host's own libraries are in every module directory; the demo reads its files with
+    # the help of the utility library.
+    get_filename_component(module_dir "${DEMO}" DIRECTORY)
+    file(COPY "${DEMO}" "${module_dir}/libpub_utility_api.so" "${module_dir}/libpub_logger_api.so"
+         DESTINATION "${WORK_DIR}/lonely")
     get_filename_component(name "${DEMO}" NAME)
     execute_process(COMMAND "${WORK_DIR}/lonely/${name}" --print-state
         RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
