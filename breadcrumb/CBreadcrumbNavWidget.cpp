@@ -3,6 +3,7 @@
 #include "CFileStyle.h"
 #include "CLevelFitter.h"
 #include "CLevelKeyNavigator.h"
+#include "CMenuChoiceGuard.h"
 #include "CNavInfoManage.h"
 #include "CToolButton.h"
 
@@ -119,6 +120,7 @@ CBreadcrumbNavWidget::CBreadcrumbNavWidget(bool createFlag, QWidget *parent)
 
 CBreadcrumbNavWidget::~CBreadcrumbNavWidget()
 {
+    CMenuChoiceGuard::releaseDeliveringMenus(this);
     delete m_navInfoManage;
     m_navInfoManage = nullptr;
 }
@@ -224,7 +226,9 @@ void CBreadcrumbNavWidget::fillLevel(CToolButton *button,
         // as the entry is added, so the receivers of sigNodeClicked run after the menu's part.
         QAction *entry = menu->addAction(mnemonicFreeText(sibling.second.name));
         entry->setShortcut(QKeySequence());
-        connect(entry, &QAction::triggered, this, [this, sibling] {
+        connect(entry, &QAction::triggered, this, [this, menu, sibling] {
+            // The receivers may delete the bar; the menu still has to finish its event.
+            const CMenuChoiceGuard guard(menu);
             emit sigNodeClicked(sibling.second.name, sibling.first, sibling.second.opt,
                                 sibling.second.url);
         });
