@@ -167,20 +167,23 @@ QList<QString> CBreadcrumbNavWidget::findPath(const QString &graphKey, const QSt
     return path;
 }
 
-// One level per name of the path; the separator after the deepest shown level is hidden.
+// One level per name of the path; the separator after the deepest shown level is hidden. A style
+// sheet may rename children (qproperty-objectName): what the search by name no longer finds is
+// left alone.
 void CBreadcrumbNavWidget::showLevels(const QList<QString> &path)
 {
     const int shownCount = qMin(path.size(), LevelCount);
     for (int level = 0; level < LevelCount; ++level) {
-        CToolButton *button = levelButton(this, level);
-        QPushButton *levelSeparator = separator(this, level);
         const bool shown = level < path.size();
-        if (shown) {
-            button->setText(mnemonicFreeText(path.at(level)));
-            describePlace(button, tr("level %1 of %2").arg(level + 1).arg(shownCount));
+        if (CToolButton *button = levelButton(this, level)) {
+            if (shown) {
+                button->setText(mnemonicFreeText(path.at(level)));
+                describePlace(button, tr("level %1 of %2").arg(level + 1).arg(shownCount));
+            }
+            button->setVisible(shown);
         }
-        button->setVisible(shown);
-        levelSeparator->setVisible(shown);
+        if (QPushButton *levelSeparator = separator(this, level))
+            levelSeparator->setVisible(shown);
     }
     if (QPushButton *last = separator(this, path.size() - 1))
         last->hide();
