@@ -5,6 +5,7 @@
 #include "CLevelKeyNavigator.h"
 #include "CMenuChoiceGuard.h"
 #include "CNavInfoManage.h"
+#include "CStyleSheetUrls.h"
 #include "CToolButton.h"
 
 #include <QAction>
@@ -272,7 +273,9 @@ void CBreadcrumbNavWidget::loadStyleSheet()
 {
     const QString path = QString::fromStdString(
             ovk_public::CFileStyle::getPathOfStyleFile("breadcrumbNav.qss", "product", "light"));
-    // A style sheet that does not open, or is no regular file, leaves the bar unstyled.
+    // A style sheet that does not open, or is no regular file, leaves the bar unstyled. Qt opens
+    // the files that the sheet's url()s name while it applies the sheet, so only those that are
+    // regular files or Qt resources stay in it.
     if (const std::optional<QByteArray> bytes = CNavInfoManage::readInstallationFile(path))
-        setStyleSheet(styleSheetText(*bytes));
+        setStyleSheet(CStyleSheetUrls::withoutUnresolved(styleSheetText(*bytes)));
 }
