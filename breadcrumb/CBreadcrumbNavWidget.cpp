@@ -5,6 +5,7 @@
 #include "CLevelKeyNavigator.h"
 #include "CMenuChoiceGuard.h"
 #include "CNavInfoManage.h"
+#include "CStyleSheetText.h"
 #include "CStyleSheetUrls.h"
 #include "CToolButton.h"
 
@@ -72,30 +73,6 @@ void markCurrentEntry(QAction *entry)
     QFont font = entry->font();
     font.setBold(true);
     entry->setFont(font);
-}
-
-// Whether decoded is text decoded from valid UTF-8. Qt's UTF-8 decoding drops a leading
-// byte-order mark and puts U+FFFD in place of every faulty or unfinished sequence, so only valid
-// UTF-8 comes back as the same bytes once encoded again.
-bool isDecodedUtf8(const QByteArray &text, const QString &decoded)
-{
-    const QByteArray byteOrderMark("\xef\xbb\xbf");
-    const QByteArray encoded = decoded.toUtf8();
-    return encoded == (text.startsWith(byteOrderMark) ? text.mid(byteOrderMark.size()) : text);
-}
-
-// The style file ends at its first zero byte. Valid UTF-8, plain ASCII included, is taken as
-// UTF-8 (a leading byte-order mark goes, as with any UTF-8 decoding in Qt); anything else byte
-// for byte as Latin-1, so that no style file is refused.
-QString styleSheetText(const QByteArray &bytes)
-{
-    const int end = bytes.indexOf('\0');
-    const QByteArray text = end < 0 ? bytes : bytes.left(end);
-    const QString utf8 = QString::fromUtf8(text);
-    if (!isDecodedUtf8(text, utf8))
-        return QString::fromLatin1(text);
-    // An empty file sets an empty style sheet, never a null one.
-    return utf8.isNull() ? QStringLiteral("") : utf8;
 }
 
 // The graph's path relative to the picture directory with every link in both resolved; empty
@@ -277,5 +254,5 @@ void CBreadcrumbNavWidget::loadStyleSheet()
     // the files that the sheet's url()s name while it applies the sheet, so only those that are
     // regular files or Qt resources stay in it.
     if (const std::optional<QByteArray> bytes = CNavInfoManage::readInstallationFile(path))
-        setStyleSheet(CStyleSheetUrls::withoutUnresolved(styleSheetText(*bytes)));
+        setStyleSheet(CStyleSheetUrls::withoutUnresolved(CStyleSheetText::fromBytes(*bytes)));
 }

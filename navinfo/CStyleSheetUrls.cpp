@@ -251,8 +251,8 @@ QList<CStyleSheetUrls::Reference> CStyleSheetUrls::unresolved(const QString &she
             const QString fileName = fileNameOf(text, open, arguments.end - 1);
             if (arguments.ambiguous || !resolves(fileName)) {
                 const int start = decoded.begins.at(i);
-                references.append(
-                        Reference{start, decoded.ends.at(arguments.end - 1) - start, fileName});
+                references.append(Reference{start, decoded.ends.at(arguments.end - 1) - start,
+                                            fileName, arguments.ambiguous});
             }
         }
         i = arguments.end;

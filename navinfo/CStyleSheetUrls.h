@@ -17,6 +17,7 @@ public:
         int start = 0;
         int length = 0;
         QString fileName;
+        bool ambiguous = false; // a comment or a backslash in the name, which Qt may read otherwise
     };
 
     // The references whose file is no regular file and no Qt resource, in the order of the text.

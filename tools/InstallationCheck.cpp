@@ -6,6 +6,7 @@
 #include "LocationCheck.h"
 #include "NavigationTreeCheck.h"
 #include "ReadEvents.h"
+#include "StyleSheetCheck.h"
 
 InstallationCheck::InstallationCheck(const QString &root)
     : m_rootDir(QDir::cleanPath(QDir(root).absolutePath()))
@@ -27,5 +28,6 @@ CheckReport InstallationCheck::run()
     ButtonGroupCheck(events, m_report).run();
     NavigationTreeCheck(events, model, graphs, m_report).run();
     graphs.checkGraphFiles(m_report);
+    StyleSheetCheck(m_rootDir).run(m_report);
     return m_report;
 }
