@@ -20,7 +20,9 @@
 
 namespace {
 
-enum class Way { Mouse, Keys };
+// The mouse opens the level's menu and picks the entry; the keys pick it from the menu that the
+// mouse opened; the keyboard alone opens it from the focused level (Down) and picks it.
+enum class Way { Mouse, Keys, KeyboardOnly };
 enum class Deleted { Bar, Panel };
 
 // The host's side: closes its panel when the user picks a node, by deleting the bar or the panel
@@ -86,7 +88,8 @@ void pickInPopup(QMenu *menu, int index, Way way)
                           menu->actionGeometry(entry).center());
         return;
     }
-    for (int step = 0; step <= index; ++step)
+    const int steps = menu->actions().size();
+    for (int step = 0; step < steps && menu->activeAction() != entry; ++step)
         QTest::keyClick(window, Qt::Key_Down);
     // QTest runs the event loop between a key's press and release, and with it the deletion of
     // a released menu; the window system then has no window to give the release to.
@@ -107,9 +110,14 @@ void chooseEntry(QToolButton *button, QMenu *menu, int index, Way way)
             = QObject::connect(menu, &QMenu::aboutToShow, &pick, [&pick] { pick.start(0); });
     const PopupWatchdog watchdog;
     const QPointer<QToolButton> pressed(button);
-    QTest::mousePress(button, Qt::LeftButton);
+    if (way == Way::KeyboardOnly)
+        QTest::keyPress(button, Qt::Key_Down);
+    else
+        QTest::mousePress(button, Qt::LeftButton);
     QObject::disconnect(shown);
-    if (pressed)
+    if (pressed && way == Way::KeyboardOnly)
+        QTest::keyRelease(button, Qt::Key_Down);
+    else if (pressed)
         QTest::mouseRelease(button, Qt::LeftButton);
 }
 
@@ -162,6 +170,10 @@ void tst_HandlerDeletesBar::handlerDeletesTheBar_data()
         QTest::addRow("%s, mouse, panel deleted", bar)
                 << fromPlugin << Way::Mouse << Deleted::Panel;
         QTest::addRow("%s, keys, panel deleted", bar) << fromPlugin << Way::Keys << Deleted::Panel;
+        QTest::addRow("%s, keyboard only, bar deleted", bar)
+                << fromPlugin << Way::KeyboardOnly << Deleted::Bar;
+        QTest::addRow("%s, keyboard only, panel deleted", bar)
+                << fromPlugin << Way::KeyboardOnly << Deleted::Panel;
     }
 }
 
