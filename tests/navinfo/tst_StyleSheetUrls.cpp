@@ -28,8 +28,9 @@ private:
     QString m_previousWorkingDir;
 };
 
-// The folder holds ok.png (a regular file), fifo (a FIFO), folder/ and link (a link to fifo);
-// it is the working directory, against which Qt resolves a relative url.
+// The folder holds ok.png (a regular file), fifo (a FIFO), folder/, link (a link to fifo) and
+// the FIFO qrc:/style/shadowed.png; it is the working directory, against which Qt resolves a
+// relative url.
 void tst_StyleSheetUrls::initTestCase()
 {
     QVERIFY(m_dir.isValid());
@@ -41,6 +42,12 @@ void tst_StyleSheetUrls::initTestCase()
     QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("folder")));
     QVERIFY(QFile::link(m_dir.filePath(QStringLiteral("fifo")),
                         m_dir.filePath(QStringLiteral("link"))));
+    // "qrc:/style/shadowed.png" as a path relative to the working directory.
+    QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("qrc:/style")));
+    QVERIFY(::mkfifo(QFile::encodeName(m_dir.filePath(QStringLiteral("qrc:/style/shadowed.png")))
+                             .constData(),
+                     0600)
+            == 0);
     m_previousWorkingDir = QDir::currentPath();
     QVERIFY(QDir::setCurrent(m_dir.path()));
 }
@@ -83,6 +90,15 @@ void tst_StyleSheetUrls::unresolvedUrlsAreLeftOut_data()
     QTest::newRow("relative to the working directory")
             << QStringLiteral("a { image: url(ok.png) } b { image: url(fifo) }")
             << QStringLiteral("a { image: url(ok.png) } b { image:  }");
+    QTest::newRow("resource") << QStringLiteral("a { image: url(:/style/level.png) }")
+                              << QStringLiteral("a { image: url(:/style/level.png) }");
+    QTest::newRow("qrc resource") << QStringLiteral("a { image: url(qrc:/style/level.png) }")
+                                  << QStringLiteral("a { image: url(qrc:/style/level.png) }");
+    QTest::newRow("qrc resource that is a FIFO as a relative path")
+            << QStringLiteral("a { image: url(qrc:/style/shadowed.png) }")
+            << QStringLiteral("a { image:  }");
+    QTest::newRow("resource folder")
+            << QStringLiteral("a { image: url(:/style) }") << QStringLiteral("a { image:  }");
     QTest::newRow("missing resource")
             << QStringLiteral("a { image: url(:/no/such.png) }") << QStringLiteral("a { image:  }");
     QTest::newRow("missing qrc resource") << QStringLiteral("a { image: url(qrc:/no/such.png) }")
