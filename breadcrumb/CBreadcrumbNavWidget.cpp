@@ -3,7 +3,10 @@
 #include "CFileStyle.h"
 #include "CLevelFitter.h"
 #include "CLevelKeyNavigator.h"
+#include "CMenuChoiceGuard.h"
 #include "CNavInfoManage.h"
+#include "CStyleSheetText.h"
+#include "CStyleSheetUrls.h"
 #include "CToolButton.h"
 
 #include <QAction>
@@ -72,30 +75,6 @@ void markCurrentEntry(QAction *entry)
     entry->setFont(font);
 }
 
-// Whether decoded is text decoded from valid UTF-8. Qt's UTF-8 decoding drops a leading
-// byte-order mark and puts U+FFFD in place of every faulty or unfinished sequence, so only valid
-// UTF-8 comes back as the same bytes once encoded again.
-bool isDecodedUtf8(const QByteArray &text, const QString &decoded)
-{
-    const QByteArray byteOrderMark("\xef\xbb\xbf");
-    const QByteArray encoded = decoded.toUtf8();
-    return encoded == (text.startsWith(byteOrderMark) ? text.mid(byteOrderMark.size()) : text);
-}
-
-// The style file ends at its first zero byte. Valid UTF-8, plain ASCII included, is taken as
-// UTF-8 (a leading byte-order mark goes, as with any UTF-8 decoding in Qt); anything else byte
-// for byte as Latin-1, so that no style file is refused.
-QString styleSheetText(const QByteArray &bytes)
-{
-    const int end = bytes.indexOf('\0');
-    const QByteArray text = end < 0 ? bytes : bytes.left(end);
-    const QString utf8 = QString::fromUtf8(text);
-    if (!isDecodedUtf8(text, utf8))
-        return QString::fromLatin1(text);
-    // An empty file sets an empty style sheet, never a null one.
-    return utf8.isNull() ? QStringLiteral("") : utf8;
-}
-
 // The graph's path relative to the picture directory with every link in both resolved; empty
 // when either does not exist.
 QString canonicalGraphKey(const QDir &picDir, const QString &graph)
@@ -119,6 +98,7 @@ CBreadcrumbNavWidget::CBreadcrumbNavWidget(bool createFlag, QWidget *parent)
 
 CBreadcrumbNavWidget::~CBreadcrumbNavWidget()
 {
+    CMenuChoiceGuard::releaseDeliveringMenus(this);
     delete m_navInfoManage;
     m_navInfoManage = nullptr;
 }
@@ -165,20 +145,23 @@ QList<QString> CBreadcrumbNavWidget::findPath(const QString &graphKey, const QSt
     return path;
 }
 
-// One level per name of the path; the separator after the deepest shown level is hidden.
+// One level per name of the path; the separator after the deepest shown level is hidden. A style
+// sheet may rename children (qproperty-objectName): what the search by name no longer finds is
+// left alone.
 void CBreadcrumbNavWidget::showLevels(const QList<QString> &path)
 {
     const int shownCount = qMin(path.size(), LevelCount);
     for (int level = 0; level < LevelCount; ++level) {
-        CToolButton *button = levelButton(this, level);
-        QPushButton *levelSeparator = separator(this, level);
         const bool shown = level < path.size();
-        if (shown) {
-            button->setText(mnemonicFreeText(path.at(level)));
-            describePlace(button, tr("level %1 of %2").arg(level + 1).arg(shownCount));
+        if (CToolButton *button = levelButton(this, level)) {
+            if (shown) {
+                button->setText(mnemonicFreeText(path.at(level)));
+                describePlace(button, tr("level %1 of %2").arg(level + 1).arg(shownCount));
+            }
+            button->setVisible(shown);
         }
-        button->setVisible(shown);
-        levelSeparator->setVisible(shown);
+        if (QPushButton *levelSeparator = separator(this, level))
+            levelSeparator->setVisible(shown);
     }
     if (QPushButton *last = separator(this, path.size() - 1))
         last->hide();
@@ -224,7 +207,9 @@ void CBreadcrumbNavWidget::fillLevel(CToolButton *button,
         // as the entry is added, so the receivers of sigNodeClicked run after the menu's part.
         QAction *entry = menu->addAction(mnemonicFreeText(sibling.second.name));
         entry->setShortcut(QKeySequence());
-        connect(entry, &QAction::triggered, this, [this, sibling] {
+        connect(entry, &QAction::triggered, this, [this, menu, sibling] {
+            // The receivers may delete the bar; the menu still has to finish its event.
+            const CMenuChoiceGuard guard(menu);
             emit sigNodeClicked(sibling.second.name, sibling.first, sibling.second.opt,
                                 sibling.second.url);
         });
@@ -265,7 +250,9 @@ void CBreadcrumbNavWidget::loadStyleSheet()
 {
     const QString path = QString::fromStdString(
             ovk_public::CFileStyle::getPathOfStyleFile("breadcrumbNav.qss", "product", "light"));
-    // A style sheet that does not open, or is no regular file, leaves the bar unstyled.
+    // A style sheet that does not open, or is no regular file, leaves the bar unstyled. Qt opens
+    // the files that the sheet's url()s name while it applies the sheet, so only those that are
+    // regular files or Qt resources stay in it.
     if (const std::optional<QByteArray> bytes = CNavInfoManage::readInstallationFile(path))
-        setStyleSheet(styleSheetText(*bytes));
+        setStyleSheet(CStyleSheetUrls::withoutUnresolved(CStyleSheetText::fromBytes(*bytes)));
 }

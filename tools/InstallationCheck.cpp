@@ -9,6 +9,7 @@
 #include "PictureLinkCheck.h"
 #include "ReadEvents.h"
 #include "RepeatedKeyCheck.h"
+#include "StyleSheetCheck.h"
 
 InstallationCheck::InstallationCheck(const QString &root)
     : m_rootDir(QDir::cleanPath(QDir(root).absolutePath()))
@@ -38,6 +39,7 @@ CheckReport InstallationCheck::run()
     NavigationTreeCheck(events, model, graphs, m_report).run();
     graphs.checkGraphFiles(m_report);
     PictureLinkCheck(m_rootDir, location.picDir()).run(m_report);
+    StyleSheetCheck(m_rootDir).run(m_report);
     return m_report;
 }
 

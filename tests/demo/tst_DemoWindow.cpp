@@ -146,6 +146,7 @@ private slots:
     void screenshotTakesTheFormatItsSuffixNames();
     void onlyAShownLevelsMenuOpens();
     void sampleStyleDrawsSeparatorsAsChevrons();
+    void sheetThatRenamesTheBarsPartsStartsUp();
 
 private:
     std::unique_ptr<DemoWindow> makeWindow(const QString &startGraph = QString());
@@ -556,6 +557,28 @@ void tst_DemoWindow::sampleStyleDrawsSeparatorsAsChevrons()
     const double top = inkX.first(), middle = inkX.at(inkX.size() / 2), bottom = inkX.last();
     QVERIFY2(middle > top + 2 && middle > bottom + 2,
              qPrintable(QStringLiteral("ink at x %1, %2, %3").arg(top).arg(middle).arg(bottom)));
+}
+
+// A sheet that renames the bar's parts: the demo starts, shows its first graph and prints its
+// state; the renamed levels are simply not found.
+void tst_DemoWindow::sheetThatRenamesTheBarsPartsStartsUp()
+{
+    QFile sheet(m_tree->styleSheetPath());
+    QVERIFY(sheet.open(QIODevice::Append));
+    QVERIFY(sheet.write("QToolButton { qproperty-objectName: \"renamed\"; }\n"
+                        "QPushButton { qproperty-objectName: \"renamed\"; }\n")
+            > 0);
+    sheet.close();
+
+    const auto window = std::make_unique<DemoWindow>(QStringLiteral(BREADCRUMB_PLUGIN_FILE),
+                                                     m_tree->moduleDir());
+    QVERIFY(window->hasBar());
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    window->openFirstGraph();
+    QCOMPARE(window->currentGraph(), QStringLiteral("plant/overview.svg"));
+    QCOMPARE(window->stateText(), QStringLiteral("graph: plant/overview.svg\n"));
+    QVERIFY(!window->openLevelMenu(1));
 }
 
 QTEST_MAIN(tst_DemoWindow)
