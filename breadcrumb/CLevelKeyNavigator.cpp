@@ -3,8 +3,10 @@
 #include "CLevelRow.h"
 #include "CToolButton.h"
 
+#include <QAction>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMouseEvent>
 
 namespace {
 
@@ -38,12 +40,38 @@ void moveFocus(CToolButton *level, Move move)
                                                             : Qt::TabFocusReason);
 }
 
-// A key opens no empty menu (level 0's always is).
 void openMenu(CToolButton *level)
 {
-    const QMenu *menu = level->menu();
-    if (menu && !menu->isEmpty())
+    if (CLevelKeyNavigator::hasEntries(level))
         level->showMenu(); // runs the menu's own event loop until it closes
+}
+
+bool opensMenuOnPress(const QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        return static_cast<const QMouseEvent *>(event)->button() == Qt::LeftButton;
+    case QEvent::KeyPress: {
+        const auto *key = static_cast<const QKeyEvent *>(event);
+        return key->key() == Qt::Key_Space || key->key() == Qt::Key_Select;
+    }
+    default:
+        return false;
+    }
+}
+
+// The bar marks the entry of the node a level shows in bold; the menu starts there, so that Up
+// and Down move from where the user is.
+void startOnCurrentEntry(QMenu *menu)
+{
+    const QList<QAction *> entries = menu->actions();
+    for (QAction *entry : entries) {
+        if (entry->font().bold()) {
+            menu->setActiveAction(entry);
+            return;
+        }
+    }
 }
 
 } // namespace
@@ -57,16 +85,49 @@ CLevelKeyNavigator *CLevelKeyNavigator::instance()
 void CLevelKeyNavigator::watchLevel(CToolButton *level)
 {
     level->installEventFilter(instance());
+    QMenu *menu = level->menu();
+    if (!menu)
+        return;
+    connect(menu, &QMenu::aboutToShow, menu, [menu] { startOnCurrentEntry(menu); });
+    // A menu closes itself when the mouse or a key chooses an entry, but not when a screen
+    // reader triggers the entry. The menu's own handling of the entry runs before the bar's, so
+    // the menu is closed before the bar tells anyone of the choice.
+    connect(menu, &QMenu::triggered, menu, &QMenu::hide);
+}
+
+bool CLevelKeyNavigator::hasEntries(const CToolButton *level)
+{
+    const QMenu *menu = level->menu();
+    return menu && !menu->isEmpty();
+}
+
+void CLevelKeyNavigator::popUpMenu(CToolButton *level)
+{
+    if (!hasEntries(level) || level->menu()->isVisible())
+        return;
+    QMenu *menu = level->menu();
+    const QRect rect = level->rect();
+    QPoint below = level->mapToGlobal(rect.bottomLeft() + QPoint(0, 1));
+    if (level->isRightToLeft())
+        below = level->mapToGlobal(rect.bottomRight() + QPoint(1, 1))
+                - QPoint(menu->sizeHint().width(), 0);
+    menu->popup(below);
 }
 
 bool CLevelKeyNavigator::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() != QEvent::KeyPress)
-        return false;
     auto *level = dynamic_cast<CToolButton *>(watched);
     if (!level)
         return false;
-    const auto *key = static_cast<const QKeyEvent *>(event);
+    if (opensMenuOnPress(event) && !hasEntries(level))
+        return true;
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    return handleKey(level, static_cast<const QKeyEvent *>(event));
+}
+
+bool CLevelKeyNavigator::handleKey(CToolButton *level, const QKeyEvent *key)
+{
     const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
     const bool rightToLeft = level->isRightToLeft();
     if (key->key() == Qt::Key_Down
@@ -77,6 +138,10 @@ bool CLevelKeyNavigator::eventFilter(QObject *watched, QEvent *event)
     if (modifiers != Qt::NoModifier)
         return false;
     switch (key->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        openMenu(level); // as for Down
+        return true;
     case Qt::Key_Left:
         moveFocus(level, rightToLeft ? Move::Next : Move::Previous);
         return true;
