@@ -1,8 +1,10 @@
 #include "CLevelAccessible.h"
 
+#include "CLevelEntryAccessible.h"
 #include "CLevelKeyNavigator.h"
 #include "CToolButton.h"
 
+#include <QAction>
 #include <QMenu>
 
 namespace {
@@ -14,14 +16,36 @@ QString plainName(const CToolButton *level)
     return name.replace(QLatin1String("&&"), QLatin1String("&"));
 }
 
-// Every tool button of the host asks the factory; only a level gets an answer. A level has no
-// meta-object of its own, so Qt asks first under the name of its base.
+// The level whose menu the entry is in; none for an entry of any other menu.
+QMenu *levelMenuOf(const QAction *entry)
+{
+    auto *menu = qobject_cast<QMenu *>(entry->parent());
+    const QWidget *bar = menu ? menu->parentWidget() : nullptr;
+    if (!bar)
+        return nullptr;
+    const QList<QToolButton *> buttons = bar->findChildren<QToolButton *>();
+    for (const QToolButton *button : buttons) {
+        if (button->menu() == menu && dynamic_cast<const CToolButton *>(button))
+            return menu;
+    }
+    return nullptr;
+}
+
+// Every tool button and every action of the host asks the factory; only a level and an entry of
+// a level's menu get an answer. A level has no meta-object of its own, so Qt asks first under
+// the name of its base.
 QAccessibleInterface *levelInterface(const QString &className, QObject *object)
 {
-    if (className != QLatin1String("QToolButton"))
-        return nullptr;
-    auto *level = dynamic_cast<CToolButton *>(object);
-    return level ? new CLevelAccessible(level) : nullptr;
+    if (className == QLatin1String("QToolButton")) {
+        auto *level = dynamic_cast<CToolButton *>(object);
+        return level ? new CLevelAccessible(level) : nullptr;
+    }
+    if (className == QLatin1String("QAction")) {
+        auto *entry = static_cast<QAction *>(object);
+        if (QMenu *menu = levelMenuOf(entry))
+            return new CLevelEntryAccessible(menu, entry);
+    }
+    return nullptr;
 }
 
 // Installed with the first level and removed when the library's static objects go, that is

@@ -61,17 +61,12 @@ bool opensMenuOnPress(const QEvent *event)
     }
 }
 
-// The bar marks the entry of the node a level shows in bold; the menu starts there, so that Up
-// and Down move from where the user is.
+// The menu starts on the entry of the shown node, so that Up and Down move from where the user
+// is.
 void startOnCurrentEntry(QMenu *menu)
 {
-    const QList<QAction *> entries = menu->actions();
-    for (QAction *entry : entries) {
-        if (entry->font().bold()) {
-            menu->setActiveAction(entry);
-            return;
-        }
-    }
+    if (QAction *entry = CLevelKeyNavigator::currentEntry(menu))
+        menu->setActiveAction(entry);
 }
 
 } // namespace
@@ -112,6 +107,16 @@ void CLevelKeyNavigator::popUpMenu(CToolButton *level)
         below = level->mapToGlobal(rect.bottomRight() + QPoint(1, 1))
                 - QPoint(menu->sizeHint().width(), 0);
     menu->popup(below);
+}
+
+QAction *CLevelKeyNavigator::currentEntry(const QMenu *menu)
+{
+    const QList<QAction *> entries = menu->actions();
+    for (QAction *entry : entries) {
+        if (entry->font().bold())
+            return entry;
+    }
+    return nullptr;
 }
 
 bool CLevelKeyNavigator::eventFilter(QObject *watched, QEvent *event)

@@ -3,7 +3,9 @@
 #include <QObject>
 
 class CToolButton;
+class QAction;
 class QKeyEvent;
+class QMenu;
 
 // What an operator does with a level from the keyboard and the mouse, and which menu opens.
 // With a level focused, Left and Right move the focus to the previous and next shown level and
@@ -28,6 +30,8 @@ public:
     // Pops the level's menu up below it and returns at once, for callers that must not wait for
     // the menu's own event loop, such as a screen reader's request.
     static void popUpMenu(CToolButton *level);
+    // The entry of the node the level shows, which the bar marks in bold; none if no entry is.
+    static QAction *currentEntry(const QMenu *menu);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

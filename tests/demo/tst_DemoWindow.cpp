@@ -312,7 +312,7 @@ void tst_DemoWindow::userPicksAnEntryFromTheOpenedMenu()
         menuOpened = qobject_cast<QMenu *>(popup) != nullptr;
         if (!menuOpened)
             return;
-        QTest::keyClick(popup, Qt::Key_Down); // Sand Filters
+        // The menu opens on the shown node's entry, Sand Filters.
         QTest::keyClick(popup, Qt::Key_Down); // Membranes
         QTest::keyClick(popup, Qt::Key_Return);
     });
