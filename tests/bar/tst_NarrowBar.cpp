@@ -162,6 +162,11 @@ private slots:
     void resizingSettlesAndGivesTheNamesBack();
     void barPlacedByHandFitsWithinItsResize();
     void pluginBarFitsANarrowWindow();
+    void everyLevelKeepsItsEllipsis_data();
+    void everyLevelKeepsItsEllipsis();
+    void barNarrowerThanItsRowClipsTheRow();
+    void styleSheetLimitsAreKept_data();
+    void styleSheetLimitsAreKept();
 };
 
 void tst_NarrowBar::cleanup()
@@ -407,6 +412,116 @@ void tst_NarrowBar::pluginBarFitsANarrowWindow()
     const QVector<int> widths = host.levelWidths();
     QVERIFY(isShortened(level(bar, 3)));
     QCOMPARE(*std::max_element(widths.cbegin(), widths.cend()), widths.last());
+}
+
+// What a shown level paints in a row too narrow for its names: an outer level at least its
+// ellipsis, the deepest at least four characters and its ellipsis.
+QString keepsTooLittle(const QWidget *bar)
+{
+    QStringList problems;
+    for (int index = 0; index < LevelCount; ++index) {
+        const auto *shown = dynamic_cast<const CToolButton *>(level(bar, index));
+        const QString painted = CLevelFitter::paintedText(shown);
+        const QString name = LongNamesTree::FourLevels.at(index);
+        const int least = index == LevelCount - 1 ? 4 : 0;
+        const bool whole = painted == buttonText(name);
+        const bool elided = painted.endsWith(Ellipsis) && painted.size() - 1 >= least
+                && buttonText(name).startsWith(painted.chopped(1));
+        if (!whole && !elided)
+            problems.append(QStringLiteral("level %1 paints \"%2\"").arg(index).arg(painted));
+    }
+    return problems.join(QStringLiteral(", "));
+}
+
+void tst_NarrowBar::everyLevelKeepsItsEllipsis_data()
+{
+    QTest::addColumn<LongNamesTree::Style>("style");
+    QTest::addColumn<int>("windowWidth");
+    const QVector<std::pair<LongNamesTree::Style, const char *>> styles{
+            {LongNamesTree::SampleStyle, "sample style sheet"},
+            {LongNamesTree::NoStyle, "no style sheet"}};
+    for (const auto &[style, styleName] : styles) {
+        for (const int width : {310, 250, 200, 160, 80})
+            QTest::addRow("%s, %d px", styleName, width) << style << width;
+    }
+}
+
+// However narrow the window is made, every level keeps its ellipsis and the deepest a few
+// characters: the window is kept at least as wide as the row needs for them.
+void tst_NarrowBar::everyLevelKeepsItsEllipsis()
+{
+    QFETCH(LongNamesTree::Style, style);
+    QFETCH(int, windowWidth);
+    const LongNamesTree names(style);
+    QVERIFY(names.isValid());
+    HostWindow host(windowWidth);
+    QVERIFY(host.show(names.graphFile(QStringLiteral("cells/12"))));
+    QWidget *bar = host.bar();
+
+    const QString problems = keepsTooLittle(bar);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems));
+    for (int index = 0; index < LevelCount; ++index)
+        QVERIFY(bar->rect().contains(level(bar, index)->geometry()));
+}
+
+// A bar placed by hand narrower than its row needs keeps the levels as they are at the row's
+// narrowest and lets the bar's edge clip them.
+void tst_NarrowBar::barNarrowerThanItsRowClipsTheRow()
+{
+    const LongNamesTree names;
+    QVERIFY(names.isValid());
+    QWidget window;
+    window.resize(1600, 100);
+    auto *bar = new CBreadcrumbNavWidget(false, &window);
+    bar->setGeometry(0, 0, 1600, 40);
+    bar->setCurrentGraph(names.graphFile(QStringLiteral("cells/12")));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    bar->resize(60, 40);
+    QCoreApplication::processEvents();
+
+    const QString problems = keepsTooLittle(bar);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems));
+    QVERIFY(level(bar, LevelCount - 1)->geometry().right() > bar->rect().right());
+}
+
+void tst_NarrowBar::styleSheetLimitsAreKept_data()
+{
+    QTest::addColumn<int>("windowWidth");
+    QTest::newRow("the full path fits") << 1600;
+    QTest::newRow("a narrow window") << 360;
+}
+
+// An installation's style sheet that fixes a level's width keeps it: the level is as wide as a
+// plain tool button under the same rule, and elides its name within that width.
+void tst_NarrowBar::styleSheetLimitsAreKept()
+{
+    QFETCH(int, windowWidth);
+    const LongNamesTree names(LongNamesTree::NoStyle);
+    QVERIFY(names.isValid());
+    const QString sheet
+            = QStringLiteral("QToolButton#button_1 { max-width: 40px; min-width: 40px; }");
+    HostWindow host(windowWidth);
+    host.bar()->setStyleSheet(sheet);
+    QWidget strip(&host.window());
+    strip.setStyleSheet(sheet);
+    auto *plain = new QToolButton(&strip);
+    plain->setObjectName(QStringLiteral("button_1"));
+    plain->setText(buttonText(LongNamesTree::FourLevels.at(1)));
+    QVERIFY(host.show(names.graphFile(QStringLiteral("cells/12"))));
+    strip.show();
+    plain->ensurePolished();
+
+    auto *limited = dynamic_cast<CToolButton *>(level(host.bar(), 1));
+    QVERIFY(limited);
+    QCOMPARE(limited->maximumWidth(), plain->maximumWidth());
+    QCOMPARE(limited->minimumWidth(), plain->minimumWidth());
+    QCOMPARE(limited->width(), plain->maximumWidth());
+    QCOMPARE(limited->text(), buttonText(LongNamesTree::FourLevels.at(1)));
+    QVERIFY(CLevelFitter::paintedText(limited).endsWith(Ellipsis));
+    const QString problems = keepsTooLittle(host.bar());
+    QVERIFY2(problems.isEmpty(), qPrintable(problems));
 }
 
 QTEST_MAIN(tst_NarrowBar)
