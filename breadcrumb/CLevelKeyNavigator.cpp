@@ -4,6 +4,8 @@
 #include "CToolButton.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -69,6 +71,19 @@ void startOnCurrentEntry(QMenu *menu)
         menu->setActiveAction(entry);
 }
 
+// While its menu is open, the level hears nothing of the pointer; should the pointer have left
+// it meanwhile, as it does when an entry is chosen with the mouse, the level would keep its
+// hover colours until the pointer came back. It is told of the leave that it missed.
+void leaveUnlessPointedAt(CToolButton *level)
+{
+    if (!level->underMouse() || level->rect().contains(level->mapFromGlobal(QCursor::pos())))
+        return;
+    level->setAttribute(Qt::WA_UnderMouse, false);
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(level, &leave);
+    level->update();
+}
+
 } // namespace
 
 CLevelKeyNavigator *CLevelKeyNavigator::instance()
@@ -84,6 +99,7 @@ void CLevelKeyNavigator::watchLevel(CToolButton *level)
     if (!menu)
         return;
     connect(menu, &QMenu::aboutToShow, menu, [menu] { startOnCurrentEntry(menu); });
+    connect(menu, &QMenu::aboutToHide, level, [level] { leaveUnlessPointedAt(level); });
     // A menu closes itself when the mouse or a key chooses an entry, but not when a screen
     // reader triggers the entry. The menu's own handling of the entry runs before the bar's, so
     // the menu is closed before the bar tells anyone of the choice.

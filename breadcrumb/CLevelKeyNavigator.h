@@ -14,7 +14,8 @@ class QMenu;
 // menu is empty opens nothing at all: a press of the mouse or of a key on it is stopped, since
 // Qt would hold an empty popup open that never shows and takes the user's next input. An opened
 // menu starts on the entry of the node the level shows; a chosen entry closes its menu, also when
-// a screen reader chose it. Every other key is Qt's.
+// a screen reader chose it, and a level that the pointer left while its menu was open loses its
+// hover look. Every other key is Qt's.
 //
 // One stateless filter serves every bar, so that a bar's children stay the ones it makes.
 class CLevelKeyNavigator final : public QObject

@@ -29,6 +29,20 @@ if(NOT DEFINED SHOT)
     set(SHOT screenshot.png)
 endif()
 
+# device_pixels(<logical> <variable>): the logical length in device pixels at the scale factor
+# that QT_SCALE_FACTOR sets (a decimal such as 2 or 1.5; 1 when unset), rounded as Qt rounds.
+function(device_pixels logical variable)
+    set(factor "$ENV{QT_SCALE_FACTOR}")
+    if(NOT factor MATCHES "^([0-9]+)(\\.([0-9]*))?$")
+        set(${variable} ${logical} PARENT_SCOPE)
+        return()
+    endif()
+    set(whole ${CMAKE_MATCH_1})
+    string(SUBSTRING "${CMAKE_MATCH_3}000" 0 3 thousandths)
+    math(EXPR pixels "(${logical} * (${whole} * 1000 + ${thousandths}) + 500) / 1000")
+    set(${variable} ${pixels} PARENT_SCOPE)
+endfunction()
+
 # check_screenshot(<file>): the file is a PNG of WIDTH x HEIGHT pixels, or a JPEG when its name
 # says so.
 function(check_screenshot file)
@@ -54,8 +68,12 @@ function(check_screenshot file)
     string(SUBSTRING "${header}" 40 8 height_hex)
     math(EXPR width "0x${width_hex}")
     math(EXPR height "0x${height_hex}")
-    if(NOT width EQUAL WIDTH OR NOT height EQUAL HEIGHT)
-        message(FATAL_ERROR "The screenshot is ${width}x${height}, the window ${WIDTH}x${HEIGHT}")
+    # The screenshot is in device pixels, the window's size in logical ones.
+    device_pixels(${WIDTH} device_width)
+    device_pixels(${HEIGHT} device_height)
+    if(NOT width EQUAL device_width OR NOT height EQUAL device_height)
+        message(FATAL_ERROR "The screenshot is ${width}x${height}, the window ${WIDTH}x${HEIGHT} "
+                            "(${device_width}x${device_height} device pixels)")
     endif()
 endfunction()
 

@@ -466,10 +466,15 @@ void tst_DemoWindow::screenshotShowsAnOpenMenuOverTheWindow()
     QVERIFY(saved);
     QImage shot;
     QVERIFY(shot.load(file, "PNG"));
-    QCOMPARE(shot.size(), window->size());
-    QVERIFY(!menuRect.isEmpty() && shot.rect().contains(menuRect));
-    QCOMPARE(shot.copy(menuRect).convertToFormat(QImage::Format_RGB32),
-             menuImage.convertToFormat(QImage::Format_RGB32));
+    // The screenshot and the menu's picture are in device pixels, the window's geometry in
+    // logical ones.
+    const qreal ratio = window->devicePixelRatioF();
+    QCOMPARE(shot.size(), window->size() * ratio);
+    const QRect menuPixels(menuRect.topLeft() * ratio, menuImage.size());
+    QVERIFY(!menuRect.isEmpty() && shot.rect().contains(menuPixels));
+    QImage menuShot = shot.copy(menuPixels).convertToFormat(QImage::Format_RGB32);
+    menuShot.setDevicePixelRatio(menuImage.devicePixelRatio());
+    QCOMPARE(menuShot, menuImage.convertToFormat(QImage::Format_RGB32));
 }
 
 void tst_DemoWindow::screenshotTakesTheFormatItsSuffixNames_data()

@@ -1,0 +1,167 @@
+#include "CBreadcrumbNavWidget.h"
+#include "LongNamesTree.h"
+#include "PopupWatchdog.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QPointer>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+QToolButton *level(const QWidget *bar, int index)
+{
+    return bar->findChild<QToolButton *>(QStringLiteral("button_%1").arg(index));
+}
+
+// Moves the real pointer of the X display and clicks with it, through XTest, as a user does:
+// xdotool returns once the X server has the input, which Qt then reads as it reads a mouse's.
+bool pointerClick(const QPoint &global)
+{
+    const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+    return QProcess::execute(xdotool,
+                             {QStringLiteral("mousemove"), QString::number(global.x()),
+                              QString::number(global.y()), QStringLiteral("click"),
+                              QStringLiteral("1")})
+            == 0;
+}
+
+bool pointerMove(const QPoint &global)
+{
+    const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+    return QProcess::execute(xdotool,
+                             {QStringLiteral("mousemove"), QString::number(global.x()),
+                              QString::number(global.y())})
+            == 0;
+}
+
+QPoint centerOf(const QWidget *widget)
+{
+    return widget->mapToGlobal(widget->rect().center());
+}
+
+// Runs `input` and returns the first popup that opened after it; `inPopup` then runs in the
+// popup's own loop and must close it, or the popup is closed at once.
+QWidget *firstPopupAfter(const std::function<void()> &input,
+                         const std::function<void(QWidget *)> &inPopup = {})
+{
+    QPointer<QWidget> opened;
+    QTimer look;
+    look.setInterval(10);
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        QWidget *popup = QApplication::activePopupWidget();
+        if (!popup)
+            return;
+        look.stop();
+        opened = popup;
+        if (inPopup)
+            inPopup(popup);
+        else
+            popup->close();
+    });
+    const PopupWatchdog watchdog;
+    look.start();
+    input();
+    const bool lookedAt = QTest::qWaitFor([&look] { return !look.isActive(); });
+    const bool closed = QTest::qWaitFor([] { return !QApplication::activePopupWidget(); });
+    return lookedAt && closed ? opened : nullptr;
+}
+
+} // namespace
+
+// The levels under a real pointer on a real X display (xcb under Xvfb), with the input sent
+// through the X server by xdotool: what Qt's own test events, which move no pointer, do not
+// show. Skipped on other platforms.
+class tst_LevelPointer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void clickOnTheGroupLevelLeavesTheNextClickAlone();
+    void levelLosesItsHoverLookOnceAnEntryIsChosen();
+
+private:
+    std::unique_ptr<LongNamesTree> m_names;
+    std::unique_ptr<QWidget> m_window;
+    CBreadcrumbNavWidget *m_bar = nullptr;
+};
+
+void tst_LevelPointer::init()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("needs the xcb platform on an X display, such as Xvfb");
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        QSKIP("needs xdotool (Debian package xdotool)");
+    m_names = std::make_unique<LongNamesTree>();
+    QVERIFY(m_names->isValid());
+    m_window = std::make_unique<QWidget>();
+    auto *layout = new QVBoxLayout(m_window.get());
+    m_bar = new CBreadcrumbNavWidget(false, m_window.get());
+    layout->addWidget(m_bar);
+    layout->addStretch(1);
+    m_window->setGeometry(0, 0, 1800, 400);
+    m_bar->setCurrentGraph(m_names->graphFile(QStringLiteral("cells/12")));
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+void tst_LevelPointer::cleanup()
+{
+    m_window.reset();
+    m_names.reset();
+}
+
+// Qt would hold an empty popup open after a click on level 0 and give it the next click.
+void tst_LevelPointer::clickOnTheGroupLevelLeavesTheNextClickAlone()
+{
+    QSignalSpy clicked(m_bar, &CBreadcrumbNavWidget::sigNodeClicked);
+    QWidget *popup = firstPopupAfter([this] {
+        QVERIFY(pointerClick(centerOf(level(m_bar, 0))));
+        QVERIFY(pointerClick(centerOf(level(m_bar, 1))));
+    });
+
+    QCOMPARE(popup, level(m_bar, 1)->menu());
+    QCOMPARE(clicked.count(), 0);
+}
+
+// The menu opens under the level and the entry is chosen there, away from the level.
+void tst_LevelPointer::levelLosesItsHoverLookOnceAnEntryIsChosen()
+{
+    QToolButton *deepest = level(m_bar, 3);
+    QVERIFY(pointerMove(centerOf(deepest)));
+    QTRY_VERIFY(deepest->underMouse());
+    QSignalSpy clicked(m_bar, &CBreadcrumbNavWidget::sigNodeClicked);
+
+    QWidget *popup = firstPopupAfter([deepest] { QVERIFY(pointerClick(centerOf(deepest))); },
+                                     [](QWidget *opened) {
+                                         auto *menu = qobject_cast<QMenu *>(opened);
+                                         QAction *entry = menu->actions().at(0);
+                                         const QPoint center = menu->actionGeometry(entry).center();
+                                         QVERIFY(pointerClick(menu->mapToGlobal(center)));
+                                     });
+
+    QCOMPARE(popup, deepest->menu());
+    QTRY_COMPARE(clicked.count(), 1);
+    QVERIFY(!deepest->rect().contains(deepest->mapFromGlobal(QCursor::pos())));
+    QTRY_VERIFY(!deepest->underMouse());
+
+    // Back on the level, it shows its hover look again.
+    QVERIFY(pointerMove(centerOf(deepest)));
+    QTRY_VERIFY(deepest->underMouse());
+}
+
+QTEST_MAIN(tst_LevelPointer)
+#include "tst_LevelPointer.moc"
