@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QProcess>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTimer>
@@ -24,30 +25,40 @@ QToolButton *level(const QWidget *bar, int index)
     return bar->findChild<QToolButton *>(QStringLiteral("button_%1").arg(index));
 }
 
-// Moves the real pointer of the X display and clicks with it, through XTest, as a user does:
-// xdotool returns once the X server has the input, which Qt then reads as it reads a mouse's.
-bool pointerClick(const QPoint &global)
+// A point of a widget in the X server's pixels: Qt's global coordinates are logical ones, which
+// QT_SCALE_FACTOR scales; the test window's screen starts at the origin.
+QPoint screenPixels(const QWidget *widget, const QPoint &local)
 {
-    const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
-    return QProcess::execute(xdotool,
-                             {QStringLiteral("mousemove"), QString::number(global.x()),
-                              QString::number(global.y()), QStringLiteral("click"),
-                              QStringLiteral("1")})
-            == 0;
-}
-
-bool pointerMove(const QPoint &global)
-{
-    const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
-    return QProcess::execute(xdotool,
-                             {QStringLiteral("mousemove"), QString::number(global.x()),
-                              QString::number(global.y())})
-            == 0;
+    const QPointF global = widget->mapToGlobal(local);
+    return (global * widget->devicePixelRatioF()).toPoint();
 }
 
 QPoint centerOf(const QWidget *widget)
 {
-    return widget->mapToGlobal(widget->rect().center());
+    return screenPixels(widget, widget->rect().center());
+}
+
+// Moves the real pointer of the X display, and clicks with it when asked, through XTest, as a
+// user does: xdotool returns once the X server has the input, which Qt then reads as it reads a
+// mouse's.
+bool pointerTo(const QPoint &pixels, bool click)
+{
+    const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+    QStringList arguments{QStringLiteral("mousemove"), QString::number(pixels.x()),
+                          QString::number(pixels.y())};
+    if (click)
+        arguments << QStringLiteral("click") << QStringLiteral("1");
+    return QProcess::execute(xdotool, arguments) == 0;
+}
+
+bool pointerClick(const QPoint &pixels)
+{
+    return pointerTo(pixels, true);
+}
+
+bool pointerMove(const QPoint &pixels)
+{
+    return pointerTo(pixels, false);
 }
 
 // Runs `input` and returns the first popup that opened after it; `inPopup` then runs in the
@@ -112,7 +123,9 @@ void tst_LevelPointer::init()
     m_bar = new CBreadcrumbNavWidget(false, m_window.get());
     layout->addWidget(m_bar);
     layout->addStretch(1);
-    m_window->setGeometry(0, 0, 1800, 400);
+    // On the screen whole, for the pointer to reach every level.
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    m_window->setGeometry(screen.x(), screen.y(), qMin(1800, screen.width()), 400);
     m_bar->setCurrentGraph(m_names->graphFile(QStringLiteral("cells/12")));
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
@@ -150,7 +163,7 @@ void tst_LevelPointer::levelLosesItsHoverLookOnceAnEntryIsChosen()
                                          auto *menu = qobject_cast<QMenu *>(opened);
                                          QAction *entry = menu->actions().at(0);
                                          const QPoint center = menu->actionGeometry(entry).center();
-                                         QVERIFY(pointerClick(menu->mapToGlobal(center)));
+                                         QVERIFY(pointerClick(screenPixels(menu, center)));
                                      });
 
     QCOMPARE(popup, deepest->menu());

@@ -6,7 +6,8 @@
 # MODE print-state: --print-state prints exactly the lines in EXPECTED and exits with STATUS
 #                   (default 0).
 # MODE screenshot:  --screenshot writes SHOT (default screenshot.png) and exits with 0: a PNG
-#                   of WIDTH x HEIGHT pixels, or a JPEG for a .jpg or .jpeg SHOT.
+#                   of WIDTH x HEIGHT logical pixels in device pixels, or a JPEG for a .jpg or
+#                   .jpeg SHOT.
 # MODE no-plugin:   a copy of the demo without the plug-in next to it fails with a message.
 # MODE rejects:     the demo given EXTRA_ARGS (a ;-list) exits with 2, the usage status, points to
 #                   --help, prints no state and writes no file.
@@ -30,7 +31,7 @@ if(NOT DEFINED SHOT)
 endif()
 
 # device_pixels(<logical> <variable>): the logical length in device pixels at the scale factor
-# that QT_SCALE_FACTOR sets (a decimal such as 2 or 1.5; 1 when unset), rounded as Qt rounds.
+# that QT_SCALE_FACTOR sets (a decimal such as 2 or 1.5; 1 when unset), rounded.
 function(device_pixels logical variable)
     set(factor "$ENV{QT_SCALE_FACTOR}")
     if(NOT factor MATCHES "^([0-9]+)(\\.([0-9]*))?$")
@@ -43,8 +44,8 @@ function(device_pixels logical variable)
     set(${variable} ${pixels} PARENT_SCOPE)
 endfunction()
 
-# check_screenshot(<file>): the file is a PNG of WIDTH x HEIGHT pixels, or a JPEG when its name
-# says so.
+# check_screenshot(<file>): the file is a PNG of the WIDTH x HEIGHT window in device pixels, or a
+# JPEG when its name says so.
 function(check_screenshot file)
     if(NOT EXISTS "${file}")
         message(FATAL_ERROR "No screenshot at ${file}")
@@ -68,12 +69,15 @@ function(check_screenshot file)
     string(SUBSTRING "${header}" 40 8 height_hex)
     math(EXPR width "0x${width_hex}")
     math(EXPR height "0x${height_hex}")
-    # The screenshot is in device pixels, the window's size in logical ones.
-    device_pixels(${WIDTH} device_width)
-    device_pixels(${HEIGHT} device_height)
-    if(NOT width EQUAL device_width OR NOT height EQUAL device_height)
+    # The screenshot is in device pixels, the window's size in logical ones. The ratio between
+    # them is at least QT_SCALE_FACTOR, and more where the platform scales too (Qt 6 on xcb
+    # scales by the font DPI); each side of the picture is rounded to a whole pixel.
+    device_pixels(${WIDTH} least_width)
+    math(EXPR skew "${width} * ${HEIGHT} - ${height} * ${WIDTH}")
+    math(EXPR rounding "${WIDTH} + ${HEIGHT}")
+    if(width LESS least_width OR skew GREATER rounding OR skew LESS -${rounding})
         message(FATAL_ERROR "The screenshot is ${width}x${height}, the window ${WIDTH}x${HEIGHT} "
-                            "(${device_width}x${device_height} device pixels)")
+                            "at a device pixel ratio of at least ${least_width}/${WIDTH}")
     endif()
 endfunction()
 
