@@ -19,6 +19,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -472,6 +473,10 @@ void tst_DemoWindow::screenshotShowsAnOpenMenuOverTheWindow()
     QCOMPARE(shot.size(), window->size() * ratio);
     const QRect menuPixels(menuRect.topLeft() * ratio, menuImage.size());
     QVERIFY(!menuRect.isEmpty() && shot.rect().contains(menuPixels));
+    // At a fractional ratio (Qt 6 scales by a font DPI of 144 alone by 1.5) the menu can land
+    // between device pixels and is resampled there: only a whole ratio keeps its pixels.
+    if (ratio != std::floor(ratio))
+        return;
     QImage menuShot = shot.copy(menuPixels).convertToFormat(QImage::Format_RGB32);
     menuShot.setDevicePixelRatio(menuImage.devicePixelRatio());
     QCOMPARE(menuShot, menuImage.convertToFormat(QImage::Format_RGB32));
