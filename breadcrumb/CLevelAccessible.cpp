@@ -89,6 +89,12 @@ CToolButton *CLevelAccessible::level() const
     return static_cast<CToolButton *>(widget());
 }
 
+// A hidden level keeps the menu of the node it showed last; it opens nothing.
+bool CLevelAccessible::opensMenu() const
+{
+    return level()->isEnabled() && !level()->isHidden() && CLevelKeyNavigator::hasEntries(level());
+}
+
 QAccessible::Role CLevelAccessible::role() const
 {
     return QAccessible::ButtonMenu;
@@ -117,7 +123,7 @@ QString CLevelAccessible::text(QAccessible::Text t) const
 QStringList CLevelAccessible::actionNames() const
 {
     QStringList names;
-    if (level()->isEnabled() && CLevelKeyNavigator::hasEntries(level()))
+    if (opensMenu())
         names << showMenuAction() << pressAction();
     return names + QAccessibleWidget::actionNames();
 }
@@ -125,7 +131,7 @@ QStringList CLevelAccessible::actionNames() const
 void CLevelAccessible::doAction(const QString &actionName)
 {
     if (actionName == showMenuAction() || actionName == pressAction()) {
-        if (level()->isEnabled())
+        if (opensMenu())
             CLevelKeyNavigator::popUpMenu(level());
         return;
     }

@@ -35,4 +35,5 @@ public:
 
 private:
     CToolButton *level() const;
+    bool opensMenu() const;
 };

@@ -156,6 +156,12 @@ void tst_LevelAccessibility::hiddenLevelHasNoPlace()
     QVERIFY(hidden);
     QVERIFY(hidden->state().invisible);
     QCOMPARE(hidden->text(QAccessible::Description), QString());
+    // It keeps the menu of the node it showed last, and opens none.
+    QVERIFY(!level(m_bar.get(), 3)->menu()->isEmpty());
+    QVERIFY(!hidden->actionInterface()->actionNames().contains(
+            QAccessibleActionInterface::showMenuAction()));
+    hidden->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+    QCOMPARE(QApplication::activePopupWidget(), nullptr);
     QCOMPARE(accessibleOf(level(m_bar.get(), 2))->text(QAccessible::Description),
              QStringLiteral("level 3 of 3"));
 }
