@@ -1,6 +1,6 @@
 #include "CBreadcrumbNavWidget.h"
 #include "LongNamesTree.h"
-#include "PopupWatchdog.h"
+#include "PopupCatcher.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -8,7 +8,6 @@
 #include <QMenu>
 #include <QPointer>
 #include <QSignalSpy>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -73,46 +72,19 @@ private:
     QLineEdit *m_after;
 };
 
-// Sends a key to the window as the keyboard does and returns the popup that it opened, if any.
-// `inPopup` runs while the popup is open and must close it, as a choice of an entry does; by
-// default the popup is closed at once. A popup runs its own event loop, inside the key's
-// delivery, so it is looked for from a timer. Should it outlive its handler, it is closed after
-// a while rather than left to hold the test in its loop.
-QWidget *popupOpenedDuring(const std::function<void()> &input,
-                           const std::function<void(QMenu *)> &inPopup = {})
-{
-    QPointer<QWidget> opened;
-    QTimer look;
-    look.setInterval(10);
-    QObject::connect(&look, &QTimer::timeout, [&] {
-        QWidget *popup = QApplication::activePopupWidget();
-        if (!popup)
-            return;
-        look.stop();
-        opened = popup;
-        auto *menu = qobject_cast<QMenu *>(popup);
-        if (menu && inPopup)
-            inPopup(menu);
-        else
-            popup->close();
-    });
-    const PopupWatchdog watchdog;
-    look.start();
-    input();
-    return opened;
-}
-
+// Sends a key to the window as the keyboard does and returns the popup that it opened, if any;
+// `inPopup` runs while the popup is open (PopupCatcher).
 QWidget *popupOpenedBy(QWindow *window, Qt::Key key, Qt::KeyboardModifiers modifiers,
                        const std::function<void(QMenu *)> &inPopup = {})
 {
-    return popupOpenedDuring([window, key, modifiers] { QTest::keyClick(window, key, modifiers); },
-                             inPopup);
+    return PopupCatcher::firstPopupDuring(
+            [window, key, modifiers] { QTest::keyClick(window, key, modifiers); }, inPopup);
 }
 
 // Clicks the level as the mouse does, through the window system.
 QWidget *popupOpenedByClickOn(QWidget *level)
 {
-    return popupOpenedDuring([level] {
+    return PopupCatcher::firstPopupDuring([level] {
         QWindow *window = level->window()->windowHandle();
         const QPoint center = level->mapTo(level->window(), level->rect().center());
         QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, center);

@@ -1,21 +1,18 @@
 #include "CBreadcrumbNavWidget.h"
 #include "LongNamesTree.h"
-#include "PopupWatchdog.h"
+#include "PopupCatcher.h"
 
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMenu>
-#include <QPointer>
 #include <QProcess>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QStandardPaths>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QtTest>
 
-#include <functional>
 #include <memory>
 
 namespace {
@@ -59,33 +56,6 @@ bool pointerClick(const QPoint &pixels)
 bool pointerMove(const QPoint &pixels)
 {
     return pointerTo(pixels, false);
-}
-
-// Runs `input` and returns the first popup that opened after it; `inPopup` then runs in the
-// popup's own loop and must close it, or the popup is closed at once.
-QWidget *firstPopupAfter(const std::function<void()> &input,
-                         const std::function<void(QWidget *)> &inPopup = {})
-{
-    QPointer<QWidget> opened;
-    QTimer look;
-    look.setInterval(10);
-    QObject::connect(&look, &QTimer::timeout, [&] {
-        QWidget *popup = QApplication::activePopupWidget();
-        if (!popup)
-            return;
-        look.stop();
-        opened = popup;
-        if (inPopup)
-            inPopup(popup);
-        else
-            popup->close();
-    });
-    const PopupWatchdog watchdog;
-    look.start();
-    input();
-    const bool lookedAt = QTest::qWaitFor([&look] { return !look.isActive(); });
-    const bool closed = QTest::qWaitFor([] { return !QApplication::activePopupWidget(); });
-    return lookedAt && closed ? opened : nullptr;
 }
 
 } // namespace
@@ -141,10 +111,12 @@ void tst_LevelPointer::cleanup()
 void tst_LevelPointer::clickOnTheGroupLevelLeavesTheNextClickAlone()
 {
     QSignalSpy clicked(m_bar, &CBreadcrumbNavWidget::sigNodeClicked);
-    QWidget *popup = firstPopupAfter([this] {
-        QVERIFY(pointerClick(centerOf(level(m_bar, 0))));
-        QVERIFY(pointerClick(centerOf(level(m_bar, 1))));
-    });
+    QWidget *popup = PopupCatcher::firstPopupDuring(
+            [this] {
+                QVERIFY(pointerClick(centerOf(level(m_bar, 0))));
+                QVERIFY(pointerClick(centerOf(level(m_bar, 1))));
+            },
+            {}, PopupCatcher::Delivery::Later);
 
     QCOMPARE(popup, level(m_bar, 1)->menu());
     QCOMPARE(clicked.count(), 0);
@@ -158,13 +130,13 @@ void tst_LevelPointer::levelLosesItsHoverLookOnceAnEntryIsChosen()
     QTRY_VERIFY(deepest->underMouse());
     QSignalSpy clicked(m_bar, &CBreadcrumbNavWidget::sigNodeClicked);
 
-    QWidget *popup = firstPopupAfter([deepest] { QVERIFY(pointerClick(centerOf(deepest))); },
-                                     [](QWidget *opened) {
-                                         auto *menu = qobject_cast<QMenu *>(opened);
-                                         QAction *entry = menu->actions().at(0);
-                                         const QPoint center = menu->actionGeometry(entry).center();
-                                         QVERIFY(pointerClick(screenPixels(menu, center)));
-                                     });
+    QWidget *popup = PopupCatcher::firstPopupDuring(
+            [deepest] { QVERIFY(pointerClick(centerOf(deepest))); },
+            [](QMenu *menu) {
+                const QPoint center = menu->actionGeometry(menu->actions().at(0)).center();
+                QVERIFY(pointerClick(screenPixels(menu, center)));
+            },
+            PopupCatcher::Delivery::Later);
 
     QCOMPARE(popup, deepest->menu());
     QTRY_COMPARE(clicked.count(), 1);
