@@ -1,6 +1,7 @@
 #include "CBreadcrumbNavWidget.h"
 
 #include "CFileStyle.h"
+#include "CLevelAccessible.h"
 #include "CLevelFitter.h"
 #include "CLevelKeyNavigator.h"
 #include "CMenuChoiceGuard.h"
@@ -56,14 +57,6 @@ QString literalText(const QString &text)
     return name.replace(QLatin1String("&&"), QLatin1String("&"));
 }
 
-// Screen readers announce a level by its name (Qt's accessible name of a button is its text) and
-// then by this description. Setting it tells the accessibility clients, so only a change is set.
-void describePlace(QWidget *level, const QString &place)
-{
-    if (level->accessibleDescription() != place)
-        level->setAccessibleDescription(place);
-}
-
 // The entry of the node the level shows is set in bold, so that the user who opens the level sees
 // where they are.
 void markCurrentEntry(QAction *entry)
@@ -107,18 +100,20 @@ void CBreadcrumbNavWidget::setCurrentGraph(const QString &data, const QString &n
 {
     // The picture directory is worked out anew on every call, as the module directory may change.
     const QDir picDir = CNavInfoManage::installationDir(QStringLiteral("pic"));
-    const QString graphKey = picDir.relativeFilePath(data);
+    QString graphKey = picDir.relativeFilePath(data);
     QList<QString> path = findPath(graphKey, name);
     // The module directory comes resolved, but a host may build its graph paths from a link to
     // the installation: then only the canonical forms of both lead from one to the other.
     if (path.isEmpty()) {
         const QString canonicalKey = canonicalGraphKey(picDir, data);
-        if (!canonicalKey.isEmpty() && canonicalKey != graphKey)
+        if (!canonicalKey.isEmpty() && canonicalKey != graphKey) {
             path = findPath(canonicalKey, name);
+            graphKey = canonicalKey;
+        }
     }
 
     showLevels(path);
-    rebuildMenus(path);
+    rebuildMenus(path, graphKey);
 }
 
 void CBreadcrumbNavWidget::slotButtonClicked()
@@ -154,11 +149,12 @@ void CBreadcrumbNavWidget::showLevels(const QList<QString> &path)
     for (int level = 0; level < LevelCount; ++level) {
         const bool shown = level < path.size();
         if (CToolButton *button = levelButton(this, level)) {
-            if (shown) {
+            if (shown)
                 button->setText(mnemonicFreeText(path.at(level)));
-                describePlace(button, tr("level %1 of %2").arg(level + 1).arg(shownCount));
-            }
             button->setVisible(shown);
+            // Screen readers announce a level by its name and then by its place in the path.
+            CLevelAccessible::describe(
+                    button, shown ? tr("level %1 of %2").arg(level + 1).arg(shownCount) : QString());
         }
         if (QPushButton *levelSeparator = separator(this, level))
             levelSeparator->setVisible(shown);
@@ -169,7 +165,7 @@ void CBreadcrumbNavWidget::showLevels(const QList<QString> &path)
 
 // From the deepest level up: each level's menu lists the siblings of its node, and the button
 // takes the fields of the last sibling that bears its name.
-void CBreadcrumbNavWidget::rebuildMenus(QList<QString> path)
+void CBreadcrumbNavWidget::rebuildMenus(QList<QString> path, const QString &graphKey)
 {
     for (int pass = path.size(); pass > 0; --pass) {
         QList<CNavInfoManage::SiblingEntry> siblings;
@@ -177,14 +173,17 @@ void CBreadcrumbNavWidget::rebuildMenus(QList<QString> path)
         CToolButton *button = levelButton(this, path.size() - 1);
         if (!button)
             continue;
-        fillLevel(button, siblings);
+        fillLevel(button, siblings, graphKey);
         if (path.size() > 1)
             path.takeLast();
     }
 }
 
+// Of two entries that bear the level's name, the one of the graph shown is marked; failing
+// that, the one whose fields the level takes.
 void CBreadcrumbNavWidget::fillLevel(CToolButton *button,
-                                     const QList<CNavInfoManage::SiblingEntry> &siblings)
+                                     const QList<CNavInfoManage::SiblingEntry> &siblings,
+                                     const QString &graphKey)
 {
     QMenu *menu = button->menu();
     // A receiver of sigNodeClicked may land here while one of these entries is being delivered.
@@ -195,6 +194,7 @@ void CBreadcrumbNavWidget::fillLevel(CToolButton *button,
     button->setNodeData(QString());
     const QString levelName = literalText(button->text());
     QAction *currentEntry = nullptr;
+    bool currentShowsGraph = false;
     for (const CNavInfoManage::SiblingEntry &sibling : siblings) {
         const bool isLevelNode = sibling.second.name == levelName;
         if (isLevelNode) {
@@ -213,8 +213,10 @@ void CBreadcrumbNavWidget::fillLevel(CToolButton *button,
             emit sigNodeClicked(sibling.second.name, sibling.first, sibling.second.opt,
                                 sibling.second.url);
         });
-        if (isLevelNode)
+        if (isLevelNode && !currentShowsGraph) {
             currentEntry = entry;
+            currentShowsGraph = sibling.first == graphKey;
+        }
     }
     markCurrentEntry(currentEntry);
 }
@@ -229,10 +231,10 @@ void CBreadcrumbNavWidget::initUi()
         auto *button = new CToolButton(this);
         button->setObjectName(levelButtonName(level));
         row->addWidget(button, 0, Qt::Alignment());
+        button->setMenu(new QMenu(this));
         CLevelFitter::watchLevel(button);
         CLevelKeyNavigator::watchLevel(button);
-
-        button->setMenu(new QMenu(this));
+        CLevelAccessible::watchLevel(button);
 
         auto *separator = new QPushButton(this);
         separator->setObjectName(separatorName(level));

@@ -1,7 +1,8 @@
 # Shared by the quick-start scripts: the Debian packages the build needs, and the build itself
 # through the presets of CMakePresets.json. Source it; it defines ensure_packages,
 # ensure_qt6_packages, configure, configure_and_build, configure_and_build_targets, run_tests,
-# build_dir and demo_program.
+# build_dir and demo_program, and the package lists BREADCRUMB_PACKAGES, BREADCRUMB_QT6_PACKAGES
+# and BREADCRUMB_DISPLAY_PACKAGES.
 
 BREADCRUMB_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
@@ -15,6 +16,10 @@ BREADCRUMB_PACKAGES=(cmake ninja-build g++ qtbase5-dev qtbase5-dev-tools liblog4
 # qtplugininfo, which reads the Qt 6 plug-in in plugin_qtplugininfo_reads_metadata.
 BREADCRUMB_QT6_PACKAGES=(qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6
                          qt6-tools-dev-tools)
+
+# The runs on a real X server (scripts/test-display.sh) need these besides: Xvfb and xvfb-run
+# (with xauth), and xdotool, which drives the real pointer through XTest in tst_LevelPointer.
+BREADCRUMB_DISPLAY_PACKAGES=(xvfb xauth xdotool)
 
 # missing_packages PACKAGE...: prints those of the packages that are not installed, one a line.
 missing_packages()

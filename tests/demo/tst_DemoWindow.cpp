@@ -19,6 +19,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -313,7 +314,7 @@ void tst_DemoWindow::userPicksAnEntryFromTheOpenedMenu()
         menuOpened = qobject_cast<QMenu *>(popup) != nullptr;
         if (!menuOpened)
             return;
-        QTest::keyClick(popup, Qt::Key_Down); // Sand Filters
+        // The menu opens on the shown node's entry, Sand Filters.
         QTest::keyClick(popup, Qt::Key_Down); // Membranes
         QTest::keyClick(popup, Qt::Key_Return);
     });
@@ -467,10 +468,19 @@ void tst_DemoWindow::screenshotShowsAnOpenMenuOverTheWindow()
     QVERIFY(saved);
     QImage shot;
     QVERIFY(shot.load(file, "PNG"));
-    QCOMPARE(shot.size(), window->size());
-    QVERIFY(!menuRect.isEmpty() && shot.rect().contains(menuRect));
-    QCOMPARE(shot.copy(menuRect).convertToFormat(QImage::Format_RGB32),
-             menuImage.convertToFormat(QImage::Format_RGB32));
+    // The screenshot and the menu's picture are in device pixels, the window's geometry in
+    // logical ones.
+    const qreal ratio = window->devicePixelRatioF();
+    QCOMPARE(shot.size(), window->size() * ratio);
+    const QRect menuPixels(menuRect.topLeft() * ratio, menuImage.size());
+    QVERIFY(!menuRect.isEmpty() && shot.rect().contains(menuPixels));
+    // At a fractional ratio (Qt 6 scales by a font DPI of 144 alone by 1.5) the menu can land
+    // between device pixels and is resampled there: only a whole ratio keeps its pixels.
+    if (ratio != std::floor(ratio))
+        return;
+    QImage menuShot = shot.copy(menuPixels).convertToFormat(QImage::Format_RGB32);
+    menuShot.setDevicePixelRatio(menuImage.devicePixelRatio());
+    QCOMPARE(menuShot, menuImage.convertToFormat(QImage::Format_RGB32));
 }
 
 void tst_DemoWindow::screenshotTakesTheFormatItsSuffixNames_data()
