@@ -1,9 +1,13 @@
 #include "CBreadcrumbNavWidget.h"
 
 #include "CFileStyle.h"
+#include "CLevelAccessible.h"
 #include "CLevelFitter.h"
 #include "CLevelKeyNavigator.h"
+#include "CMenuChoiceGuard.h"
 #include "CNavInfoManage.h"
+#include "CStyleSheetText.h"
+#include "CStyleSheetUrls.h"
 #include "CToolButton.h"
 
 #include <QAction>
@@ -53,14 +57,6 @@ QString literalText(const QString &text)
     return name.replace(QLatin1String("&&"), QLatin1String("&"));
 }
 
-// Screen readers announce a level by its name (Qt's accessible name of a button is its text) and
-// then by this description. Setting it tells the accessibility clients, so only a change is set.
-void describePlace(QWidget *level, const QString &place)
-{
-    if (level->accessibleDescription() != place)
-        level->setAccessibleDescription(place);
-}
-
 // The entry of the node the level shows is set in bold, so that the user who opens the level sees
 // where they are.
 void markCurrentEntry(QAction *entry)
@@ -70,30 +66,6 @@ void markCurrentEntry(QAction *entry)
     QFont font = entry->font();
     font.setBold(true);
     entry->setFont(font);
-}
-
-// Whether decoded is text decoded from valid UTF-8. Qt's UTF-8 decoding drops a leading
-// byte-order mark and puts U+FFFD in place of every faulty or unfinished sequence, so only valid
-// UTF-8 comes back as the same bytes once encoded again.
-bool isDecodedUtf8(const QByteArray &text, const QString &decoded)
-{
-    const QByteArray byteOrderMark("\xef\xbb\xbf");
-    const QByteArray encoded = decoded.toUtf8();
-    return encoded == (text.startsWith(byteOrderMark) ? text.mid(byteOrderMark.size()) : text);
-}
-
-// The style file ends at its first zero byte. Valid UTF-8, plain ASCII included, is taken as
-// UTF-8 (a leading byte-order mark goes, as with any UTF-8 decoding in Qt); anything else byte
-// for byte as Latin-1, so that no style file is refused.
-QString styleSheetText(const QByteArray &bytes)
-{
-    const int end = bytes.indexOf('\0');
-    const QByteArray text = end < 0 ? bytes : bytes.left(end);
-    const QString utf8 = QString::fromUtf8(text);
-    if (!isDecodedUtf8(text, utf8))
-        return QString::fromLatin1(text);
-    // An empty file sets an empty style sheet, never a null one.
-    return utf8.isNull() ? QStringLiteral("") : utf8;
 }
 
 // The graph's path relative to the picture directory with every link in both resolved; empty
@@ -119,6 +91,7 @@ CBreadcrumbNavWidget::CBreadcrumbNavWidget(bool createFlag, QWidget *parent)
 
 CBreadcrumbNavWidget::~CBreadcrumbNavWidget()
 {
+    CMenuChoiceGuard::releaseDeliveringMenus(this);
     delete m_navInfoManage;
     m_navInfoManage = nullptr;
 }
@@ -127,18 +100,20 @@ void CBreadcrumbNavWidget::setCurrentGraph(const QString &data, const QString &n
 {
     // The picture directory is worked out anew on every call, as the module directory may change.
     const QDir picDir = CNavInfoManage::installationDir(QStringLiteral("pic"));
-    const QString graphKey = picDir.relativeFilePath(data);
+    QString graphKey = picDir.relativeFilePath(data);
     QList<QString> path = findPath(graphKey, name);
     // The module directory comes resolved, but a host may build its graph paths from a link to
     // the installation: then only the canonical forms of both lead from one to the other.
     if (path.isEmpty()) {
         const QString canonicalKey = canonicalGraphKey(picDir, data);
-        if (!canonicalKey.isEmpty() && canonicalKey != graphKey)
+        if (!canonicalKey.isEmpty() && canonicalKey != graphKey) {
             path = findPath(canonicalKey, name);
+            graphKey = canonicalKey;
+        }
     }
 
     showLevels(path);
-    rebuildMenus(path);
+    rebuildMenus(path, graphKey);
 }
 
 void CBreadcrumbNavWidget::slotButtonClicked()
@@ -165,20 +140,24 @@ QList<QString> CBreadcrumbNavWidget::findPath(const QString &graphKey, const QSt
     return path;
 }
 
-// One level per name of the path; the separator after the deepest shown level is hidden.
+// One level per name of the path; the separator after the deepest shown level is hidden. A style
+// sheet may rename children (qproperty-objectName): what the search by name no longer finds is
+// left alone.
 void CBreadcrumbNavWidget::showLevels(const QList<QString> &path)
 {
     const int shownCount = qMin(path.size(), LevelCount);
     for (int level = 0; level < LevelCount; ++level) {
-        CToolButton *button = levelButton(this, level);
-        QPushButton *levelSeparator = separator(this, level);
         const bool shown = level < path.size();
-        if (shown) {
-            button->setText(mnemonicFreeText(path.at(level)));
-            describePlace(button, tr("level %1 of %2").arg(level + 1).arg(shownCount));
+        if (CToolButton *button = levelButton(this, level)) {
+            if (shown)
+                button->setText(mnemonicFreeText(path.at(level)));
+            button->setVisible(shown);
+            // Screen readers announce a level by its name and then by its place in the path.
+            CLevelAccessible::describe(
+                    button, shown ? tr("level %1 of %2").arg(level + 1).arg(shownCount) : QString());
         }
-        button->setVisible(shown);
-        levelSeparator->setVisible(shown);
+        if (QPushButton *levelSeparator = separator(this, level))
+            levelSeparator->setVisible(shown);
     }
     if (QPushButton *last = separator(this, path.size() - 1))
         last->hide();
@@ -186,7 +165,7 @@ void CBreadcrumbNavWidget::showLevels(const QList<QString> &path)
 
 // From the deepest level up: each level's menu lists the siblings of its node, and the button
 // takes the fields of the last sibling that bears its name.
-void CBreadcrumbNavWidget::rebuildMenus(QList<QString> path)
+void CBreadcrumbNavWidget::rebuildMenus(QList<QString> path, const QString &graphKey)
 {
     for (int pass = path.size(); pass > 0; --pass) {
         QList<CNavInfoManage::SiblingEntry> siblings;
@@ -194,14 +173,17 @@ void CBreadcrumbNavWidget::rebuildMenus(QList<QString> path)
         CToolButton *button = levelButton(this, path.size() - 1);
         if (!button)
             continue;
-        fillLevel(button, siblings);
+        fillLevel(button, siblings, graphKey);
         if (path.size() > 1)
             path.takeLast();
     }
 }
 
+// Of two entries that bear the level's name, the one of the graph shown is marked; failing
+// that, the one whose fields the level takes.
 void CBreadcrumbNavWidget::fillLevel(CToolButton *button,
-                                     const QList<CNavInfoManage::SiblingEntry> &siblings)
+                                     const QList<CNavInfoManage::SiblingEntry> &siblings,
+                                     const QString &graphKey)
 {
     QMenu *menu = button->menu();
     // A receiver of sigNodeClicked may land here while one of these entries is being delivered.
@@ -212,6 +194,7 @@ void CBreadcrumbNavWidget::fillLevel(CToolButton *button,
     button->setNodeData(QString());
     const QString levelName = literalText(button->text());
     QAction *currentEntry = nullptr;
+    bool currentShowsGraph = false;
     for (const CNavInfoManage::SiblingEntry &sibling : siblings) {
         const bool isLevelNode = sibling.second.name == levelName;
         if (isLevelNode) {
@@ -224,12 +207,16 @@ void CBreadcrumbNavWidget::fillLevel(CToolButton *button,
         // as the entry is added, so the receivers of sigNodeClicked run after the menu's part.
         QAction *entry = menu->addAction(mnemonicFreeText(sibling.second.name));
         entry->setShortcut(QKeySequence());
-        connect(entry, &QAction::triggered, this, [this, sibling] {
+        connect(entry, &QAction::triggered, this, [this, menu, sibling] {
+            // The receivers may delete the bar; the menu still has to finish its event.
+            const CMenuChoiceGuard guard(menu);
             emit sigNodeClicked(sibling.second.name, sibling.first, sibling.second.opt,
                                 sibling.second.url);
         });
-        if (isLevelNode)
+        if (isLevelNode && !currentShowsGraph) {
             currentEntry = entry;
+            currentShowsGraph = sibling.first == graphKey;
+        }
     }
     markCurrentEntry(currentEntry);
 }
@@ -244,10 +231,10 @@ void CBreadcrumbNavWidget::initUi()
         auto *button = new CToolButton(this);
         button->setObjectName(levelButtonName(level));
         row->addWidget(button, 0, Qt::Alignment());
+        button->setMenu(new QMenu(this));
         CLevelFitter::watchLevel(button);
         CLevelKeyNavigator::watchLevel(button);
-
-        button->setMenu(new QMenu(this));
+        CLevelAccessible::watchLevel(button);
 
         auto *separator = new QPushButton(this);
         separator->setObjectName(separatorName(level));
@@ -265,7 +252,9 @@ void CBreadcrumbNavWidget::loadStyleSheet()
 {
     const QString path = QString::fromStdString(
             ovk_public::CFileStyle::getPathOfStyleFile("breadcrumbNav.qss", "product", "light"));
-    // A style sheet that does not open, or is no regular file, leaves the bar unstyled.
+    // A style sheet that does not open, or is no regular file, leaves the bar unstyled. Qt opens
+    // the files that the sheet's url()s name while it applies the sheet, so only those that are
+    // regular files or Qt resources stay in it.
     if (const std::optional<QByteArray> bytes = CNavInfoManage::readInstallationFile(path))
-        setStyleSheet(styleSheetText(*bytes));
+        setStyleSheet(CStyleSheetUrls::withoutUnresolved(CStyleSheetText::fromBytes(*bytes)));
 }

@@ -36,8 +36,9 @@ private:
 
     QList<QString> findPath(const QString &graphKey, const QString &name) const;
     void showLevels(const QList<QString> &path);
-    void rebuildMenus(QList<QString> path);
-    void fillLevel(CToolButton *button, const QList<CNavInfoManage::SiblingEntry> &siblings);
+    void rebuildMenus(QList<QString> path, const QString &graphKey);
+    void fillLevel(CToolButton *button, const QList<CNavInfoManage::SiblingEntry> &siblings,
+                   const QString &graphKey);
 
     bool m_createFlag = false;
     CNavInfoManage *m_navInfoManage = nullptr;

@@ -10,9 +10,11 @@
 #include <QStylePainter>
 #include <QTextDocument>
 #include <QToolTip>
+#include <QVariant>
 #include <QVector>
 
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -28,9 +30,52 @@ constexpr Shortening ShorteningOrder[] = {{false, 1}, {false, 0}, {true, 4}};
 
 const QChar Ellipsis(0x2026);
 
+// The limits a level has of its own, from an installation's style sheet (min-width, max-width)
+// or from its host, as opposed to those the fitter sets. A limit that differs from the one the
+// fitter set last was set by someone else since, and is the level's own from then on.
+const char OwnMinimumProperty[] = "_breadcrumb_own_minimum_width";
+const char OwnMaximumProperty[] = "_breadcrumb_own_maximum_width";
+const char FittedMinimumProperty[] = "_breadcrumb_fitted_minimum_width";
+const char FittedMaximumProperty[] = "_breadcrumb_fitted_maximum_width";
+
+int ownLimit(const CToolButton *level, const char *ownProperty, const char *fittedProperty,
+             int current)
+{
+    const QVariant fitted = level->property(fittedProperty);
+    if (!fitted.isValid() || fitted.toInt() != current)
+        return current;
+    return level->property(ownProperty).toInt();
+}
+
+int ownMinimum(const CToolButton *level)
+{
+    return ownLimit(level, OwnMinimumProperty, FittedMinimumProperty, level->minimumWidth());
+}
+
+int ownMaximum(const CToolButton *level)
+{
+    return ownLimit(level, OwnMaximumProperty, FittedMaximumProperty, level->maximumWidth());
+}
+
+// Sets a limit of the fitter's and notes it beside the level's own; whether anything changed.
+bool setFittedLimits(CToolButton *level, int minimum, int maximum)
+{
+    const int own[] = {ownMinimum(level), ownMaximum(level)};
+    level->setProperty(OwnMinimumProperty, own[0]);
+    level->setProperty(OwnMaximumProperty, own[1]);
+    level->setProperty(FittedMinimumProperty, minimum);
+    level->setProperty(FittedMaximumProperty, maximum);
+    if (level->minimumWidth() == minimum && level->maximumWidth() == maximum)
+        return false;
+    level->setMinimumWidth(minimum);
+    level->setMaximumWidth(maximum);
+    return true;
+}
+
+// The width the level takes with its whole name, within its own limits.
 int fullWidth(const CToolButton *level)
 {
-    return level->sizeHint().width();
+    return qBound(ownMinimum(level), level->sizeHint().width(), ownMaximum(level));
 }
 
 int textWidth(const CToolButton *level)
@@ -41,7 +86,7 @@ int textWidth(const CToolButton *level)
 // What the style adds around the text: QToolButton's size hint is the text's width plus this.
 int frameWidth(const CToolButton *level)
 {
-    return fullWidth(level) - textWidth(level);
+    return level->sizeHint().width() - textWidth(level);
 }
 
 // The name as the user reads it: the bar doubles every "&" so that Qt shows no mnemonic.
@@ -63,7 +108,17 @@ int floorWidth(const CToolButton *level, int characters)
     const qreal kept = metrics.horizontalAdvance(name.left(characters))
             + metrics.horizontalAdvance(Ellipsis);
     const int width = frameWidth(level) + static_cast<int>(std::floor(kept)) + 1;
-    return qMin(width, fullWidth(level));
+    return qBound(ownMinimum(level), width, fullWidth(level));
+}
+
+// The least width the level is given: an outer level keeps its ellipsis, the deepest a few
+// characters. Were the layout free to give less, it would shrink every level alike once the
+// row is narrower than that, down to blank levels.
+int leastWidth(const CLevelRow &row, int index)
+{
+    const bool deepest = index == row.shownLevels().size() - 1;
+    const Shortening &last = ShorteningOrder[std::size(ShorteningOrder) - (deepest ? 1 : 2)];
+    return floorWidth(row.shownLevels().at(index), last.keptCharacters);
 }
 
 QVector<int> fittedWidths(const CLevelRow &row)
@@ -107,13 +162,15 @@ void CLevelFitter::watchLevel(CToolButton *level)
     // A level never asks for less than its full name by itself (QToolButton's minimum size hint
     // is its size hint); an explicit minimum lets the row give it less, and fitLevels says how
     // much.
-    level->setMinimumWidth(1);
+    setFittedLimits(level, 1, QWIDGETSIZE_MAX);
     level->installEventFilter(instance());
 }
 
 QString CLevelFitter::paintedText(const CToolButton *level)
 {
-    if (level->width() >= fullWidth(level))
+    // Against the size hint, not the level's own limits: a level that a style sheet keeps
+    // narrower than its name elides the name within that width.
+    if (level->width() >= level->sizeHint().width())
         return level->text();
     return level->fontMetrics().elidedText(level->text(), Qt::ElideRight,
                                            level->width() - frameWidth(level),
@@ -143,8 +200,8 @@ bool CLevelFitter::eventFilter(QObject *watched, QEvent *event)
     return false;
 }
 
-// The widths depend only on the bar's width and the levels' size hints, never on the limits set
-// here, so a second pass finds nothing to change and the layout settles.
+// The widths depend only on the bar's width, the levels' size hints and their own limits, never
+// on the limits set here, so a second pass finds nothing to change and the layout settles.
 void CLevelFitter::fitLevels(QWidget *bar)
 {
     // A bar that is not shown does not yet have the width it will be shown at.
@@ -156,11 +213,8 @@ void CLevelFitter::fitLevels(QWidget *bar)
     for (int index = 0; index < widths.size(); ++index) {
         CToolButton *level = row.shownLevels().at(index);
         const int maximum
-                = widths.at(index) < fullWidth(level) ? widths.at(index) : QWIDGETSIZE_MAX;
-        if (level->maximumWidth() == maximum)
-            continue;
-        level->setMaximumWidth(maximum);
-        changed = true;
+                = widths.at(index) < fullWidth(level) ? widths.at(index) : ownMaximum(level);
+        changed |= setFittedLimits(level, leastWidth(row, index), maximum);
     }
     if (changed && bar->layout())
         bar->layout()->activate();

@@ -3,8 +3,12 @@
 #include "CLevelRow.h"
 #include "CToolButton.h"
 
+#include <QAction>
+#include <QCoreApplication>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMouseEvent>
 
 namespace {
 
@@ -38,12 +42,46 @@ void moveFocus(CToolButton *level, Move move)
                                                             : Qt::TabFocusReason);
 }
 
-// A key opens no empty menu (level 0's always is).
 void openMenu(CToolButton *level)
 {
-    const QMenu *menu = level->menu();
-    if (menu && !menu->isEmpty())
+    if (CLevelKeyNavigator::hasEntries(level))
         level->showMenu(); // runs the menu's own event loop until it closes
+}
+
+bool opensMenuOnPress(const QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        return static_cast<const QMouseEvent *>(event)->button() == Qt::LeftButton;
+    case QEvent::KeyPress: {
+        const auto *key = static_cast<const QKeyEvent *>(event);
+        return key->key() == Qt::Key_Space || key->key() == Qt::Key_Select;
+    }
+    default:
+        return false;
+    }
+}
+
+// The menu starts on the entry of the shown node, so that Up and Down move from where the user
+// is.
+void startOnCurrentEntry(QMenu *menu)
+{
+    if (QAction *entry = CLevelKeyNavigator::currentEntry(menu))
+        menu->setActiveAction(entry);
+}
+
+// While its menu is open, the level hears nothing of the pointer; should the pointer have left
+// it meanwhile, as it does when an entry is chosen with the mouse, the level would keep its
+// hover colours until the pointer came back. It is told of the leave that it missed.
+void leaveUnlessPointedAt(CToolButton *level)
+{
+    if (!level->underMouse() || level->rect().contains(level->mapFromGlobal(QCursor::pos())))
+        return;
+    level->setAttribute(Qt::WA_UnderMouse, false);
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(level, &leave);
+    level->update();
 }
 
 } // namespace
@@ -57,16 +95,60 @@ CLevelKeyNavigator *CLevelKeyNavigator::instance()
 void CLevelKeyNavigator::watchLevel(CToolButton *level)
 {
     level->installEventFilter(instance());
+    QMenu *menu = level->menu();
+    if (!menu)
+        return;
+    connect(menu, &QMenu::aboutToShow, menu, [menu] { startOnCurrentEntry(menu); });
+    connect(menu, &QMenu::aboutToHide, level, [level] { leaveUnlessPointedAt(level); });
+    // A menu closes itself when the mouse or a key chooses an entry, but not when a screen
+    // reader triggers the entry. The menu's own handling of the entry runs before the bar's, so
+    // the menu is closed before the bar tells anyone of the choice.
+    connect(menu, &QMenu::triggered, menu, &QMenu::hide);
+}
+
+bool CLevelKeyNavigator::hasEntries(const CToolButton *level)
+{
+    const QMenu *menu = level->menu();
+    return menu && !menu->isEmpty();
+}
+
+void CLevelKeyNavigator::popUpMenu(CToolButton *level)
+{
+    if (!hasEntries(level) || level->menu()->isVisible())
+        return;
+    QMenu *menu = level->menu();
+    const QRect rect = level->rect();
+    QPoint below = level->mapToGlobal(rect.bottomLeft() + QPoint(0, 1));
+    if (level->isRightToLeft())
+        below = level->mapToGlobal(rect.bottomRight() + QPoint(1, 1))
+                - QPoint(menu->sizeHint().width(), 0);
+    menu->popup(below);
+}
+
+QAction *CLevelKeyNavigator::currentEntry(const QMenu *menu)
+{
+    const QList<QAction *> entries = menu->actions();
+    for (QAction *entry : entries) {
+        if (entry->font().bold())
+            return entry;
+    }
+    return nullptr;
 }
 
 bool CLevelKeyNavigator::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() != QEvent::KeyPress)
-        return false;
     auto *level = dynamic_cast<CToolButton *>(watched);
     if (!level)
         return false;
-    const auto *key = static_cast<const QKeyEvent *>(event);
+    if (opensMenuOnPress(event) && !hasEntries(level))
+        return true;
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    return handleKey(level, static_cast<const QKeyEvent *>(event));
+}
+
+bool CLevelKeyNavigator::handleKey(CToolButton *level, const QKeyEvent *key)
+{
     const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
     const bool rightToLeft = level->isRightToLeft();
     if (key->key() == Qt::Key_Down
@@ -77,6 +159,10 @@ bool CLevelKeyNavigator::eventFilter(QObject *watched, QEvent *event)
     if (modifiers != Qt::NoModifier)
         return false;
     switch (key->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        openMenu(level); // as for Down
+        return true;
     case Qt::Key_Left:
         moveFocus(level, rightToLeft ? Move::Next : Move::Previous);
         return true;

@@ -3,10 +3,19 @@
 #include <QObject>
 
 class CToolButton;
+class QAction;
+class QKeyEvent;
+class QMenu;
 
-// Keyboard navigation across a bar's levels. With a level focused, Left and Right move the focus
-// to the previous and next shown level and stop at the ends, Home and End move it to the first
-// and the last; Down and Alt+Down open the focused level's menu. Every other key is Qt's.
+// What an operator does with a level from the keyboard and the mouse, and which menu opens.
+// With a level focused, Left and Right move the focus to the previous and next shown level and
+// stop at the ends, Home and End move it to the first and the last; Down, Alt+Down, Return and
+// Enter open the focused level's menu, and Space opens it as Qt's tool button does. A level whose
+// menu is empty opens nothing at all: a press of the mouse or of a key on it is stopped, since
+// Qt would hold an empty popup open that never shows and takes the user's next input. An opened
+// menu starts on the entry of the node the level shows; a chosen entry closes its menu, also when
+// a screen reader chose it, and a level that the pointer left while its menu was open loses its
+// hover look. Every other key is Qt's.
 //
 // One stateless filter serves every bar, so that a bar's children stay the ones it makes.
 class CLevelKeyNavigator final : public QObject
@@ -14,7 +23,16 @@ class CLevelKeyNavigator final : public QObject
     Q_OBJECT
 
 public:
+    // Watches the level and its menu; the level has its menu already.
     static void watchLevel(CToolButton *level);
+
+    // Whether the level has a menu with entries to open.
+    static bool hasEntries(const CToolButton *level);
+    // Pops the level's menu up below it and returns at once, for callers that must not wait for
+    // the menu's own event loop, such as a screen reader's request.
+    static void popUpMenu(CToolButton *level);
+    // The entry of the node the level shows, which the bar marks in bold; none if no entry is.
+    static QAction *currentEntry(const QMenu *menu);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -22,4 +40,6 @@ protected:
 private:
     CLevelKeyNavigator() = default;
     static CLevelKeyNavigator *instance();
+
+    static bool handleKey(CToolButton *level, const QKeyEvent *key);
 };

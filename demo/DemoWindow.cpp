@@ -37,6 +37,41 @@ QString shownText(const QString &text)
     return shown.replace(QLatin1String("&&"), QLatin1String("&"));
 }
 
+// Names come from the installation's files and may hold any character: a control character
+// printed as it stands would end or garble the line, and a NUL would cut the output for whoever
+// reads it as a C string. Such characters are printed as \n, \r, \t or \uXXXX.
+QString printable(const QString &text)
+{
+    QString printable;
+    printable.reserve(text.size());
+    for (const QChar character : text) {
+        if (character.category() != QChar::Other_Control) {
+            printable += character;
+            continue;
+        }
+        switch (character.unicode()) {
+        case '\n':
+            printable += QLatin1String("\\n");
+            break;
+        case '\r':
+            printable += QLatin1String("\\r");
+            break;
+        case '\t':
+            printable += QLatin1String("\\t");
+            break;
+        default:
+            printable += QStringLiteral("\\u%1").arg(character.unicode(), 4, 16, QLatin1Char('0'));
+        }
+    }
+    return printable;
+}
+
+// Whether path, an absolute clean path, lies inside the folder dir (absolute and clean too).
+bool isInside(const QString &path, const QString &dir)
+{
+    return path.startsWith(dir + QLatin1Char('/'));
+}
+
 QFrame *horizontalLine(QWidget *parent)
 {
     auto *line = new QFrame(parent);
@@ -186,10 +221,14 @@ bool DemoWindow::connectBar()
 
 bool DemoWindow::openFirstGraph()
 {
-    const QString graph = NavigationFile(navigationFile()).firstGraph();
+    const NavigationFile tree(navigationFile());
+    const QString graph = tree.firstGraph();
     if (graph.isEmpty()) {
-        m_graphView->showMessage(tr("The navigation tree %1 names no graph to start with.")
-                                         .arg(QDir::toNativeSeparators(navigationFile())));
+        const QString problem = tree.isReadable()
+                ? tr("The navigation tree %1 names no graph to start with.")
+                : tr("The navigation tree %1 cannot be read: it is missing, not a regular file "
+                     "or too large.");
+        m_graphView->showMessage(problem.arg(QDir::toNativeSeparators(navigationFile())));
         return false;
     }
     return openGraph(graph);
@@ -228,12 +267,24 @@ QString DemoWindow::graphFilePath(const QString &graph, QString *problem) const
         return QString();
     }
     const QString filePath = QDir::cleanPath(m_pictureDir + QLatin1Char('/') + graph);
-    if (!filePath.startsWith(m_pictureDir + QLatin1Char('/'))) {
+    if (!isInside(filePath, m_pictureDir) || !resolvesInside(filePath)) {
         *problem = tr("it lies outside the picture directory %1.")
                            .arg(QDir::toNativeSeparators(m_pictureDir));
         return QString();
     }
     return filePath;
+}
+
+// A link in the picture directory, or the directory's own folders, may lead elsewhere: what
+// the path names once every link is resolved must lie inside the picture directory as it is
+// once resolved. A path that names nothing opens nothing, and the view says it does not exist.
+bool DemoWindow::resolvesInside(const QString &filePath) const
+{
+    const QFileInfo file(filePath);
+    if (!file.exists())
+        return true;
+    const QString resolvedDir = QFileInfo(m_pictureDir).canonicalFilePath();
+    return !resolvedDir.isEmpty() && isInside(file.canonicalFilePath(), resolvedDir);
 }
 
 void DemoWindow::tellBar(const QString &filePath, const QString &name)
@@ -263,18 +314,18 @@ QToolButton *DemoWindow::levelButton(int level) const
 
 QString DemoWindow::stateText() const
 {
-    QStringList lines{QStringLiteral("graph: %1").arg(m_currentGraph)};
+    QStringList lines{QStringLiteral("graph: %1").arg(printable(m_currentGraph))};
     for (int level = 0; level < LevelCount; ++level) {
         const QToolButton *button = levelButton(level);
         if (!button)
             continue;
         lines.append(QStringLiteral("level %1: %2")
-                             .arg(QString::number(level), shownText(button->text())));
+                             .arg(QString::number(level), printable(shownText(button->text()))));
         if (!button->menu())
             continue;
         for (const QAction *entry : button->menu()->actions()) {
             if (!entry->isSeparator())
-                lines.append(QStringLiteral("  menu: %1").arg(shownText(entry->text())));
+                lines.append(QStringLiteral("  menu: %1").arg(printable(shownText(entry->text()))));
         }
     }
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');

@@ -65,6 +65,7 @@ private:
     bool connectBar();
     QToolButton *levelButton(int level) const;
     QString graphFilePath(const QString &graph, QString *problem) const;
+    bool resolvesInside(const QString &filePath) const;
     void tellBar(const QString &filePath, const QString &name);
 
     QString m_pictureDir;

@@ -1,5 +1,8 @@
 #include "GraphView.h"
 
+#include "CNavInfoManage.h"
+
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
@@ -36,13 +39,14 @@ bool GraphView::showGraph(const QString &filePath)
     clear();
 
     const QFileInfo info(filePath);
+    const std::optional<QByteArray> bytes = CNavInfoManage::readInstallationFile(filePath);
     bool shown = false;
     if (!info.exists())
         m_message = tr("The graph file %1 does not exist.").arg(filePath);
-    else if (!info.isFile() || !info.isReadable())
+    else if (!bytes)
         m_message = tr("The graph file %1 cannot be read.").arg(filePath);
     else
-        shown = isSvgFile(filePath) ? loadSvg(filePath) : loadImage(filePath);
+        shown = isSvgFile(filePath) ? loadSvg(filePath, *bytes) : loadImage(filePath, *bytes);
     update();
     return shown;
 }
@@ -72,10 +76,11 @@ void GraphView::clear()
     m_message.clear();
 }
 
-bool GraphView::loadSvg(const QString &filePath)
+bool GraphView::loadSvg(const QString &filePath, const QByteArray &bytes)
 {
     auto *svg = new QSvgRenderer(this);
-    if (svg->load(filePath) && svg->isValid() && !svg->viewBoxF().isEmpty()) {
+    // Qt Svg unpacks gzip-compressed bytes (.svgz) itself.
+    if (svg->load(bytes) && svg->isValid() && !svg->viewBoxF().isEmpty()) {
         m_svg = svg;
         return true;
     }
@@ -84,9 +89,11 @@ bool GraphView::loadSvg(const QString &filePath)
     return false;
 }
 
-bool GraphView::loadImage(const QString &filePath)
+bool GraphView::loadImage(const QString &filePath, const QByteArray &bytes)
 {
-    QImageReader reader(filePath);
+    QBuffer buffer;
+    buffer.setData(bytes);
+    QImageReader reader(&buffer, QFileInfo(filePath).suffix().toLower().toLatin1());
     m_image = reader.read();
     if (!m_image.isNull())
         return true;

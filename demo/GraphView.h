@@ -16,8 +16,9 @@ public:
     explicit GraphView(QWidget *parent = nullptr);
     ~GraphView() override;
 
-    // Loads the picture file (SVG, or any image format Qt reads). On failure the view shows
-    // why and the result is false.
+    // Loads the picture file (SVG, or any image format Qt reads), read as the bar reads the
+    // installation's files: regular files only, within the bar's size limit. On failure the
+    // view shows why and the result is false.
     bool showGraph(const QString &filePath);
     void showMessage(const QString &message);
 
@@ -31,8 +32,8 @@ protected:
 
 private:
     void clear();
-    bool loadSvg(const QString &filePath);
-    bool loadImage(const QString &filePath);
+    bool loadSvg(const QString &filePath, const QByteArray &bytes);
+    bool loadImage(const QString &filePath, const QByteArray &bytes);
     QRectF fittedRect(const QSizeF &graphSize) const;
     void paintMessage(QPainter &painter);
 

@@ -1,6 +1,7 @@
 #include "NavigationFile.h"
 
-#include <QFile>
+#include "CNavInfoManage.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -34,11 +35,18 @@ NavigationFile::NavigationFile(const QString &filePath)
     : m_filePath(filePath)
 { }
 
+bool NavigationFile::isReadable() const
+{
+    return CNavInfoManage::readInstallationFile(m_filePath).has_value();
+}
+
 QString NavigationFile::firstGraph() const
 {
-    QFile file(m_filePath);
-    if (!file.open(QIODevice::ReadOnly))
+    // The bar's own reading: a FIFO or a device in the file's place is not opened, and a file
+    // that never ends is not read without bound.
+    const std::optional<QByteArray> bytes = CNavInfoManage::readInstallationFile(m_filePath);
+    if (!bytes)
         return QString();
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
+    const QJsonDocument document = QJsonDocument::fromJson(*bytes);
     return firstGraphIn(document.object().value(QLatin1String("items")).toArray(), 1);
 }

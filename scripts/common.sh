@@ -1,6 +1,8 @@
 # Shared by the quick-start scripts: the Debian packages the build needs, and the build itself
 # through the presets of CMakePresets.json. Source it; it defines ensure_packages,
-# ensure_qt6_packages, configure_and_build, run_tests, build_dir and demo_program.
+# ensure_qt6_packages, configure, configure_and_build, configure_and_build_targets, run_tests,
+# build_dir and demo_program, and the package lists BREADCRUMB_PACKAGES, BREADCRUMB_QT6_PACKAGES
+# and BREADCRUMB_DISPLAY_PACKAGES.
 
 BREADCRUMB_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
@@ -14,6 +16,10 @@ BREADCRUMB_PACKAGES=(cmake ninja-build g++ qtbase5-dev qtbase5-dev-tools liblog4
 # qtplugininfo, which reads the Qt 6 plug-in in plugin_qtplugininfo_reads_metadata.
 BREADCRUMB_QT6_PACKAGES=(qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6
                          qt6-tools-dev-tools)
+
+# The runs on a real X server (scripts/test-display.sh) need these besides: Xvfb and xvfb-run
+# (with xauth), and xdotool, which drives the real pointer through XTest in tst_LevelPointer.
+BREADCRUMB_DISPLAY_PACKAGES=(xvfb xauth xdotool)
 
 # missing_packages PACKAGE...: prints those of the packages that are not installed, one a line.
 missing_packages()
@@ -60,14 +66,30 @@ ensure_qt6_packages()
     return 1
 }
 
-# configure_and_build PRESET [CMAKE ARGUMENTS...]: configures the tree with the configure preset
-# PRESET (in the build folder it names) and builds it. Extra arguments go to CMake.
-configure_and_build()
+# configure PRESET [CMAKE ARGUMENTS...]: configures the tree with the configure preset PRESET (in
+# the build folder it names) and prints the configure summary: the Qt and log4cplus it found and
+# what it builds. Extra arguments go to CMake.
+configure()
 {
     local preset=$1
     shift
-    (cd "$BREADCRUMB_ROOT" && cmake --preset "$preset" "$@" > /dev/null \
-        && cmake --build --preset "$preset")
+    (cd "$BREADCRUMB_ROOT" && cmake --preset "$preset" "$@") | sed -n '/^-- BreadcrumbNav /,/^-- $/p'
+}
+
+# configure_and_build PRESET [CMAKE ARGUMENTS...]: configures the tree as configure does and
+# builds all of it.
+configure_and_build()
+{
+    configure "$@" && (cd "$BREADCRUMB_ROOT" && cmake --build --preset "$1")
+}
+
+# configure_and_build_targets PRESET TARGET...: configures the tree as configure does and builds
+# only the targets named (and what they need).
+configure_and_build_targets()
+{
+    local preset=$1
+    shift
+    configure "$preset" && (cd "$BREADCRUMB_ROOT" && cmake --build --preset "$preset" --target "$@")
 }
 
 # run_tests PRESET: runs the test preset PRESET, every core busy.
@@ -81,6 +103,9 @@ build_dir()
 {
     case "$1" in
         default) echo "$BREADCRUMB_ROOT/build" ;;
+        sanitized) echo "$BREADCRUMB_ROOT/build-asan" ;;
+        sanitized-qt6) echo "$BREADCRUMB_ROOT/build-asan-qt6" ;;
+        benchmarks) echo "$BREADCRUMB_ROOT/build-bench" ;;
         *) echo "$BREADCRUMB_ROOT/build-$1" ;;
     esac
 }

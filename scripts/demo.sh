@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds everything and runs the demo host on the sample installation of the build tree.
+# Builds the demo host with what it needs (not the tests) and runs it on the sample installation
+# of the build tree.
 # Without a display (neither DISPLAY nor WAYLAND_DISPLAY is set) the demo renders its window
 # to a picture on Qt's offscreen platform instead and says where the picture is.
 # Arguments go to the demo, e.g.: scripts/demo.sh --graph treatment/membranes.svg
@@ -39,7 +40,8 @@ run_demo()
 main()
 {
     ensure_packages
-    configure_and_build default
+    # The demo program brings the plug-in, the host stand-ins and the sample installation along.
+    configure_and_build_targets default breadcrumb-demo
     local build demo
     build=$(build_dir default)
     demo=$(demo_program "$build")

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the two libFuzzer targets with the fuzz preset (clang, in build-fuzz/) and runs each one
+# Builds the three libFuzzer targets with the fuzz preset (clang, in build-fuzz/) and runs each one
 # for a bounded time from a scratch copy of its committed seeds. Any finding fails: a crash, a
 # sanitizer report, a broken invariant, a leak or an input that runs too long.
 # FUZZ_SECONDS sets the time per target (60 by default).
@@ -11,7 +11,7 @@ seconds=${FUZZ_SECONDS:-60}
 ensure_packages clang libclang-rt-14-dev
 cd "$BREADCRUMB_ROOT"
 cmake --preset fuzz -DBREADCRUMB_WERROR="${BREADCRUMB_WERROR:-OFF}" > /dev/null
-cmake --build --preset fuzz --target fuzz_navinfo_readers fuzz_breadcrumb_bar
+cmake --build --preset fuzz --target fuzz_navinfo_readers fuzz_breadcrumb_bar fuzz_style_sheet_urls
 
 # In memory-backed storage where there is one: each input rewrites the installation tree's files.
 if [ -d /dev/shm ] && [ -w /dev/shm ]; then
@@ -52,3 +52,4 @@ run_target()
 
 run_target fuzz_navinfo_readers fuzz/corpus/*
 run_target fuzz_breadcrumb_bar fuzz/corpus-bar/* fuzz/corpus/*
+run_target fuzz_style_sheet_urls fuzz/corpus-qss/*

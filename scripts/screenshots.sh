@@ -3,10 +3,15 @@
 #   docs/breadcrumb-demo.png    the sample installation, the menu of level 2 open
 #   docs/breadcrumb-narrow.png  a 360 px window on the long names of docs/long-names/, with the
 #                               sample installation's pictures and style sheet
+#   docs/breadcrumb-scale-2.png the first of them at QT_SCALE_FACTOR=2, as a high-DPI screen
+#                               shows it: twice as many pixels each way. It is taken on the xcb
+#                               platform under Xvfb, whose screen is large enough for the window
+#                               at that scale (the offscreen platform's holds 400x300 logical
+#                               pixels then, and Qt keeps a menu on its screen).
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
-ensure_packages
+ensure_packages "${BREADCRUMB_DISPLAY_PACKAGES[@]}"
 configure_and_build default
 demo=$(demo_program "$(build_dir default)")
 if [ -z "$demo" ]; then
@@ -18,6 +23,10 @@ docs="$BREADCRUMB_ROOT/docs"
 
 OVK_MODULE_DIR='' "$demo" --graph treatment/sand-filters.svg --open-menu 2 \
     --screenshot "$docs/breadcrumb-demo.png"
+QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=2 OVK_MODULE_DIR='' \
+    xvfb-run --auto-servernum --server-args='-screen 0 2560x1600x24 -nolisten tcp' \
+    "$demo" --graph treatment/sand-filters.svg --open-menu 2 \
+    --screenshot "$docs/breadcrumb-scale-2.png"
 
 tree=$(mktemp -d)
 trap 'rm -rf "$tree"' EXIT

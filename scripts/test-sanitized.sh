@@ -5,5 +5,6 @@ set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
 ensure_packages
+echo "== Qt 5 with ASan and UBSan: the sanitized preset in $(build_dir sanitized)"
 configure_and_build sanitized -DBREADCRUMB_WERROR="${BREADCRUMB_WERROR:-OFF}"
 run_tests sanitized

@@ -12,9 +12,13 @@ if ensure_qt6_packages; then
 fi
 ensure_packages
 
+echo "== Qt 5: building and testing with the default preset in $(build_dir default)"
 configure_and_build default -DBREADCRUMB_WERROR="${BREADCRUMB_WERROR:-OFF}"
 run_tests default
 if [ "$with_qt6" -eq 1 ]; then
+    echo "== Qt 6: building and testing with the qt6 preset in $(build_dir qt6)"
     configure_and_build qt6 -DBREADCRUMB_WERROR="${BREADCRUMB_WERROR:-OFF}"
     run_tests qt6
+else
+    echo "== Qt 6: not built (not installed)"
 fi

@@ -4,8 +4,12 @@
 #include "CNavInfoManage.h"
 #include "GraphFileCheck.h"
 #include "LocationCheck.h"
+#include "ModuleFolderCheck.h"
 #include "NavigationTreeCheck.h"
+#include "PictureLinkCheck.h"
 #include "ReadEvents.h"
+#include "RepeatedKeyCheck.h"
+#include "StyleSheetCheck.h"
 
 InstallationCheck::InstallationCheck(const QString &root)
     : m_rootDir(QDir::cleanPath(QDir(root).absolutePath()))
@@ -16,7 +20,10 @@ InstallationCheck::InstallationCheck(const QString &root)
 CheckReport InstallationCheck::run()
 {
     LocationCheck location(m_rootDir);
-    if (!location.run(m_report))
+    const bool reachesFiles = location.run(m_report);
+    ModuleFolderCheck(m_rootDir, location.moduleDir(), ModuleFolderCheck::thisBuild())
+            .run(m_report);
+    if (!reachesFiles)
         return m_report;
 
     // Built as a bar builds its own: from the module directory, reading both files itself.
@@ -24,8 +31,26 @@ CheckReport InstallationCheck::run()
     const CNavInfoManage model(nullptr, &events);
 
     const GraphFileCheck graphs(m_rootDir, location.picDir(), events, model);
+    checkRepeatedKeys(events.buttonGroupFile, location.modelDir(),
+                      QStringLiteral("ButtonGroupWidget.json"));
     ButtonGroupCheck(events, m_report).run();
+    checkRepeatedKeys(events.navigationFile, location.modelDir(),
+                      QStringLiteral("NavigationWidget.json"));
     NavigationTreeCheck(events, model, graphs, m_report).run();
     graphs.checkGraphFiles(m_report);
+    PictureLinkCheck(m_rootDir, location.picDir()).run(m_report);
+    StyleSheetCheck(m_rootDir).run(m_report);
     return m_report;
+}
+
+// Only in a file that parsed: the parse error is all there is to say about one that did not.
+void InstallationCheck::checkRepeatedKeys(const ReadEvents::FileEvents &file,
+                                          const QString &modelDir, const QString &fileName)
+{
+    if (file.parseError)
+        return;
+    const std::optional<QByteArray> bytes
+            = CNavInfoManage::readInstallationFile(QDir(modelDir).filePath(fileName));
+    if (bytes)
+        RepeatedKeyCheck(QStringLiteral("data/model/") + fileName, *bytes).run(m_report);
 }

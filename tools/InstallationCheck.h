@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CheckReport.h"
+#include "ReadEvents.h"
 
 #include <QDir>
 #include <QString>
@@ -19,6 +20,9 @@ public:
     CheckReport run();
 
 private:
+    void checkRepeatedKeys(const ReadEvents::FileEvents &file, const QString &modelDir,
+                           const QString &fileName);
+
     QDir m_rootDir;
     CheckReport m_report;
 };

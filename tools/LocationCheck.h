@@ -15,7 +15,10 @@ public:
     // False when the bar would not read this installation's configuration files at all.
     bool run(CheckReport &report);
 
-    // Where the bar takes graph keys from; known once run() has returned.
+    // Where the bar runs, reads its configuration files and takes graph keys from; known once
+    // run() has returned.
+    QString moduleDir() const { return m_moduleDir; }
+    QString modelDir() const { return m_modelDir; }
     QString picDir() const { return m_picDir; }
 
 private:

@@ -5,8 +5,10 @@
 #include "GraphFileCheck.h"
 #include "ParseFailure.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QPair>
+#include <QSet>
 
 #include <algorithm>
 
@@ -165,8 +167,10 @@ void NavigationTreeCheck::checkRegistration(const Registration &registration)
                        QStringLiteral("no button group names position %1: its paths begin with "
                                       "an empty name")
                                .arg(registration.position.first()));
-    if (level == 1 && !group.isEmpty() && !m_report.groups.contains(group))
+    if (level == 1 && !group.isEmpty() && !m_groupsHeadingNodes.contains(group)) {
+        m_groupsHeadingNodes.insert(group);
         m_report.groups.append(group);
+    }
 
     // What the bar shows once the host displays the node's graph under the node's name.
     QList<QString> shown;
@@ -184,7 +188,7 @@ void NavigationTreeCheck::checkRegistration(const Registration &registration)
 // a node the one has and the other lacks means that the check no longer follows the model.
 void NavigationTreeCheck::checkListedNodes()
 {
-    QMap<QPair<QList<QString>, QString>, QList<ItemPosition>> reported;
+    ReportedNodes reported;
     for (const Registration &registration : registrationsInFileOrder())
         reported[{registration.path, registration.node.data}].append(registration.position);
 
@@ -193,9 +197,9 @@ void NavigationTreeCheck::checkListedNodes()
         collectListedNodes({group}, listed);
 
     for (const ListedNode &node : qAsConst(listed)) {
-        QList<ItemPosition> &positions = reported[{node.path, node.data}];
-        if (!positions.isEmpty()) {
-            positions.removeFirst();
+        const auto positions = reported.find({node.path, node.data});
+        if (positions != reported.end() && !positions->isEmpty()) {
+            positions->removeFirst();
             continue;
         }
         m_report.add(Severity::Error, navigationFile(), QString(),
@@ -204,14 +208,25 @@ void NavigationTreeCheck::checkListedNodes()
                                             "reported no such node")
                                      .arg(pathText(node.path), node.data)));
     }
+    reportUnlistedNodes(reported);
+}
+
+// What is left of `reported` are nodes that the model does not list; they are reported in file
+// order.
+void NavigationTreeCheck::reportUnlistedNodes(const ReportedNodes &reported)
+{
+    QList<QPair<ItemPosition, QList<QString>>> unlisted;
     for (auto node = reported.cbegin(); node != reported.cend(); ++node) {
         for (const ItemPosition &position : node.value())
-            m_report.add(Severity::Error, navigationFile(), label(position),
-                         FindingText::internalError(
-                                 QStringLiteral("its reader reported this node as %1, but the "
-                                                "model does not list it")
-                                         .arg(pathText(node.key().first))));
+            unlisted.append({position, node.key().first});
     }
+    std::sort(unlisted.begin(), unlisted.end());
+    for (const auto &node : qAsConst(unlisted))
+        m_report.add(Severity::Error, navigationFile(), label(node.first),
+                     FindingText::internalError(
+                             QStringLiteral("its reader reported this node as %1, but the "
+                                            "model does not list it")
+                                     .arg(pathText(node.second))));
 }
 
 void NavigationTreeCheck::reportItemFindings()
@@ -246,14 +261,19 @@ QList<NavigationTreeCheck::Registration> NavigationTreeCheck::registrationsInFil
 QList<QString> NavigationTreeCheck::groupNames() const
 {
     QList<QString> names{QString()};
+    QSet<QString> seen{QString()};
+    const auto addName = [&names, &seen](const QString &name) {
+        if (seen.contains(name))
+            return;
+        seen.insert(name);
+        names.append(name);
+    };
     for (const ReadEvents::Group &group : m_events.groups) {
-        if (!group.claims.isEmpty() && !names.contains(group.name))
-            names.append(group.name);
+        if (!group.claims.isEmpty())
+            addName(group.name);
     }
-    for (const Registration &registration : m_events.registrations) {
-        if (!names.contains(registration.path.value(0)))
-            names.append(registration.path.value(0));
-    }
+    for (const Registration &registration : m_events.registrations)
+        addName(registration.path.value(0));
     return names;
 }
 
@@ -266,10 +286,13 @@ void NavigationTreeCheck::collectListedNodes(const QList<QString> &parentNames,
     m_model.getSiblingNodes(parentNames + QList<QString>{QString()}, siblings);
 
     QList<QString> childNames;
+    QSet<QString> seen;
     for (const CNavInfoManage::SiblingEntry &sibling : qAsConst(siblings)) {
         listed.append({parentNames + QList<QString>{sibling.second.name}, sibling.first});
-        if (!childNames.contains(sibling.second.name))
-            childNames.append(sibling.second.name);
+        if (seen.contains(sibling.second.name))
+            continue;
+        seen.insert(sibling.second.name);
+        childNames.append(sibling.second.name);
     }
     // Siblings of the same name share one list of children.
     for (const QString &name : qAsConst(childNames))

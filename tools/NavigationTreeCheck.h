@@ -3,8 +3,11 @@
 #include "CheckReport.h"
 #include "ReadEvents.h"
 
+#include <QHash>
 #include <QList>
 #include <QMap>
+#include <QPair>
+#include <QSet>
 #include <QString>
 
 class CNavInfoManage;
@@ -24,6 +27,8 @@ public:
 private:
     using ItemPosition = NavReadObserver::ItemPosition;
     using Registration = NavReadObserver::Registration;
+    // The positions of the nodes that the reader reported, by path and graph.
+    using ReportedNodes = QHash<QPair<QList<QString>, QString>, QList<ItemPosition>>;
 
     // A node as the model's sibling table lists it.
     struct ListedNode
@@ -40,6 +45,7 @@ private:
     void checkRegistrations();
     void checkRegistration(const Registration &registration);
     void checkListedNodes();
+    void reportUnlistedNodes(const ReportedNodes &reported);
     void reportItemFindings();
     void checkTreeNotEmpty();
 
@@ -55,6 +61,7 @@ private:
     const CNavInfoManage &m_model;
     const GraphFileCheck &m_graphs;
     CheckReport &m_report;
+    QSet<QString> m_groupsHeadingNodes; // the names already in m_report.groups
     QMap<ItemPosition, QString> m_names; // the name the reader read for each item it reported
     // In file order, as the list of a parent sorts before its children's.
     QMap<ItemPosition, QList<CheckReport::Finding>> m_itemFindings;

@@ -50,8 +50,10 @@ CheckReport::Finding ParseFailure::finding(const QString &relativePath,
         openFailure = QStringLiteral("it is not a regular file");
     } else {
         QFile file(m_filePath);
+        // The position needs only the bytes before the parser's offset; the rest of a large
+        // file, or of a file that never ends, stays unread.
         if (file.open(QIODevice::ReadOnly))
-            bytes = file.readAll();
+            bytes = file.read(qMax(0, m_error.offset));
         else
             openFailure = file.errorString();
     }

@@ -2,18 +2,17 @@
 
 const ReadEvents::Group *ReadEvents::group(const QString &key) const
 {
-    for (const Group &group : groups) {
-        if (group.key == key)
-            return &group;
-    }
-    return nullptr;
+    const auto index = m_groupIndex.constFind(key);
+    return index == m_groupIndex.cend() ? nullptr : &groups.at(*index);
 }
 
 // The reader reports the members one after another, so a new key starts a new group.
 ReadEvents::Group &ReadEvents::groupForEvent(const QString &key)
 {
-    if (groups.isEmpty() || groups.constLast().key != key)
+    if (groups.isEmpty() || groups.constLast().key != key) {
+        m_groupIndex.insert(key, static_cast<int>(groups.size()));
         groups.append(Group{key, {}, {}, {}, false, {}, {}, {}});
+    }
     return groups.last();
 }
 

@@ -2,6 +2,7 @@
 
 #include "NavReadObserver.h"
 
+#include <QHash>
 #include <QJsonParseError>
 #include <QList>
 #include <QString>
@@ -73,4 +74,6 @@ private:
     void itemMemberMistyped(const ItemPosition &position, const Member &member) override;
     void itemSkipped(const SkippedItem &item) override;
     void nodeRegistered(const Registration &registration) override;
+
+    QHash<QString, int> m_groupIndex; // where each key's group stands in `groups`
 };

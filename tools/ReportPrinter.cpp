@@ -6,17 +6,18 @@ namespace {
 
 using Severity = CheckReport::Severity;
 
+// The words of compilers' diagnostics, which editors and CI systems parse.
 QString severityText(Severity severity)
 {
     switch (severity) {
     case Severity::Error:
-        return QStringLiteral("ERROR");
+        return QStringLiteral("error");
     case Severity::Warning:
-        return QStringLiteral("WARNING");
+        return QStringLiteral("warning");
     case Severity::Info:
         break;
     }
-    return QStringLiteral("INFO");
+    return QStringLiteral("note");
 }
 
 QString counted(int count, const QString &singular, const QString &plural)
@@ -31,7 +32,7 @@ QString pathText(const QStringList &path)
         return QStringLiteral("(none)");
     QStringList names;
     for (const QString &name : path)
-        names.append(name.isEmpty() ? QStringLiteral("\"\"") : name);
+        names.append(name.isEmpty() ? QStringLiteral("\"\"") : ReportPrinter::escaped(name));
     return names.join(QStringLiteral(" > "));
 }
 
@@ -43,7 +44,7 @@ ReportPrinter::ReportPrinter(const CheckReport &report)
 
 QString ReportPrinter::text(bool withPaths) const
 {
-    QString text = QStringLiteral("Installation: %1\n\n").arg(m_report.root);
+    QString text = QStringLiteral("Installation: %1\n\n").arg(escaped(m_report.root));
     if (!m_report.findings.isEmpty())
         text += findingsText() + QLatin1Char('\n');
     if (withPaths)
@@ -53,13 +54,42 @@ QString ReportPrinter::text(bool withPaths) const
 
 QString ReportPrinter::line(const CheckReport::Finding &finding)
 {
-    QString text
-            = severityText(finding.severity).leftJustified(7) + QLatin1Char(' ') + finding.file;
+    QString text = escaped(finding.file);
     if (finding.line > 0)
         text += QStringLiteral(":%1:%2").arg(finding.line).arg(finding.column);
+    text += QStringLiteral(": ") + severityText(finding.severity) + QStringLiteral(": ");
     if (!finding.where.isEmpty())
-        text += QLatin1Char(' ') + finding.where;
-    return text + QStringLiteral(": ") + finding.message;
+        text += escaped(finding.where) + QStringLiteral(": ");
+    return text + escaped(finding.message);
+}
+
+// Names come from the installation's files and folders, which may hold any character: a
+// control character printed as it stands would end or garble the line, and a NUL would end the
+// report for whoever reads it as a C string.
+QString ReportPrinter::escaped(const QString &text)
+{
+    QString escaped;
+    escaped.reserve(text.size());
+    for (const QChar character : text) {
+        if (character.category() != QChar::Other_Control) {
+            escaped += character;
+            continue;
+        }
+        switch (character.unicode()) {
+        case '\n':
+            escaped += QLatin1String("\\n");
+            break;
+        case '\r':
+            escaped += QLatin1String("\\r");
+            break;
+        case '\t':
+            escaped += QLatin1String("\\t");
+            break;
+        default:
+            escaped += QStringLiteral("\\u%1").arg(character.unicode(), 4, 16, QLatin1Char('0'));
+        }
+    }
+    return escaped;
 }
 
 QString ReportPrinter::findingsText() const
@@ -74,7 +104,7 @@ QString ReportPrinter::pathsText() const
 {
     QString text = QStringLiteral("Paths the bar shows for the nodes it lists:\n");
     for (const CheckReport::ShownPath &shown : m_report.paths)
-        text += QStringLiteral("  %1: %2\n").arg(shown.where, pathText(shown.path));
+        text += QStringLiteral("  %1: %2\n").arg(escaped(shown.where), pathText(shown.path));
     return text;
 }
 
@@ -95,7 +125,7 @@ QString ReportPrinter::summaryText() const
     const int nodes = std::accumulate(levels.cbegin(), levels.cend(), 0);
     QString groups = QString::number(m_report.groups.size());
     if (!m_report.groups.isEmpty())
-        groups += QStringLiteral(" (%1)").arg(m_report.groups.join(QStringLiteral(", ")));
+        groups += QStringLiteral(" (%1)").arg(escaped(m_report.groups.join(QStringLiteral(", "))));
 
     QString text = QStringLiteral("Button groups: %1\n").arg(groups);
     text += QStringLiteral("Nodes: %1 (level 1: %2, level 2: %3, level 3: %4)\n")

@@ -13,9 +13,14 @@ public:
 
     QString text(bool withPaths) const;
 
-    // "WARNING data/model/NavigationWidget.json items[3] "Spare": ...", or with line:column
-    // after the file for a file that does not parse.
+    // "data/model/NavigationWidget.json: warning: items[3] "Spare": ...", in the form of
+    // compilers' diagnostics: with line:column after the file where the finding has a position,
+    // "error", "warning" or "note", the item or group where there is one, the message.
     static QString line(const CheckReport::Finding &finding);
+
+    // `text` with each control character written as an escape: \n, \r, \t, or \u and four
+    // hexadecimal digits (a NUL is \u0000).
+    static QString escaped(const QString &text);
 
 private:
     QString findingsText() const;

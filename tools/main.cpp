@@ -20,23 +20,31 @@ namespace {
 constexpr int ExitFindsErrors = 1;
 constexpr int ExitUsage = 2;
 
+// All of the text, whatever it holds: fputs would stop at a NUL.
 void print(FILE *stream, const QString &text)
 {
-    std::fputs(text.toUtf8().constData(), stream);
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream);
 }
 
+// The message quotes the command line, which may hold any character.
 int usageError(const QString &message)
 {
     print(stderr,
-          QStringLiteral("breadcrumb-check: %1\nTry 'breadcrumb-check --help'.\n").arg(message));
+          QStringLiteral("breadcrumb-check: %1\nTry 'breadcrumb-check --help'.\n")
+                  .arg(ReportPrinter::escaped(message)));
     return ExitUsage;
 }
 
-// The installation that a bar in this module directory reads.
-QString moduleDirRoot()
+// The installation that a bar in the module directory named by OVK_MODULE_DIR reads, or else
+// the one that the tool is installed in (BREADCRUMB_CHECKER_TO_ROOT from its own folder).
+QString defaultRoot()
 {
-    return QDir::cleanPath(QString::fromStdString(ovk_public::CFileUtil::getCurModuleDir())
-                           + QStringLiteral("/../.."));
+    if (!qEnvironmentVariableIsEmpty("OVK_MODULE_DIR"))
+        return QDir::cleanPath(QString::fromStdString(ovk_public::CFileUtil::getCurModuleDir())
+                               + QStringLiteral("/../.."));
+    return QDir::cleanPath(QCoreApplication::applicationDirPath()
+                           + QStringLiteral("/" BREADCRUMB_CHECKER_TO_ROOT));
 }
 
 // The module directory of the installation in root, where this build installs it. A bar only
@@ -91,15 +99,16 @@ int main(int argc, char *argv[])
         return usageError(QStringLiteral("unexpected argument '%1'")
                                   .arg(parser.positionalArguments().constFirst()));
 
-    QString rootDir = moduleDirRoot();
+    QString rootDir = defaultRoot();
     if (parser.isSet(root)) {
         const QFileInfo dir(parser.value(root));
         if (!dir.isDir())
             return usageError(
                     QStringLiteral("--root: %1 is not a directory").arg(parser.value(root)));
         rootDir = QDir::cleanPath(dir.absoluteFilePath());
-        pointModelAt(rootDir);
     }
+    if (parser.isSet(root) || qEnvironmentVariableIsEmpty("OVK_MODULE_DIR"))
+        pointModelAt(rootDir);
 
     silenceHostLog();
     const CheckReport report = InstallationCheck(rootDir).run();

@@ -66,8 +66,11 @@ void tst_CurrentEntryMark::shownNodesEntryIsBold_data()
     QTest::newRow("another node of the same menu")
             << QStringList{"cells/12", "cells/11"} << 3 << LongNamesTree::GalleryMenu
             << QList<bool>{true, false};
-    QTest::newRow("namesakes: the later one, whose fields the level takes")
+    QTest::newRow("namesakes: the one of the graph shown, the first")
             << QStringList{"dosing/a"} << 3 << LongNamesTree::DosingMenu
+            << QList<bool>{true, false};
+    QTest::newRow("namesakes: the one of the graph shown, the later")
+            << QStringList{"dosing/b"} << 3 << LongNamesTree::DosingMenu
             << QList<bool>{false, true};
     QTest::newRow("the group level's menu stays empty")
             << QStringList{"cells/12"} << 0 << QStringList() << QList<bool>();
@@ -119,13 +122,13 @@ void tst_CurrentEntryMark::sampleStyleSheetKeepsTheMark()
     QVERIFY(!bar.styleSheet().isEmpty());
     bar.setCurrentGraph(names.graphFile(QStringLiteral("dosing/a")));
     QMenu *menu = levelMenu(&bar, 3);
-    QCOMPARE(boldEntries(menu), (QList<bool>{false, true}));
+    QCOMPARE(boldEntries(menu), (QList<bool>{true, false}));
     menu->ensurePolished();
     menu->resize(menu->sizeHint());
 
     QVERIFY(entryPicture(menu, 0) != entryPicture(menu, 1));
 
-    menu->actions().at(1)->setFont(menu->actions().at(0)->font());
+    menu->actions().at(0)->setFont(menu->actions().at(1)->font());
     QCOMPARE(entryPicture(menu, 0), entryPicture(menu, 1));
 }
 

@@ -1,6 +1,6 @@
 #include "CBreadcrumbNavWidget.h"
 #include "LongNamesTree.h"
-#include "PopupWatchdog.h"
+#include "PopupCatcher.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -8,7 +8,6 @@
 #include <QMenu>
 #include <QPointer>
 #include <QSignalSpy>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -73,33 +72,23 @@ private:
     QLineEdit *m_after;
 };
 
-// Sends a key to the window as the keyboard does and returns the popup that it opened, if any.
-// `inPopup` runs while the popup is open and must close it, as a choice of an entry does; by
-// default the popup is closed at once. A popup runs its own event loop, inside the key's
-// delivery, so it is looked for from a timer. Should it outlive its handler, it is closed after
-// a while rather than left to hold the test in its loop.
+// Sends a key to the window as the keyboard does and returns the popup that it opened, if any;
+// `inPopup` runs while the popup is open (PopupCatcher).
 QWidget *popupOpenedBy(QWindow *window, Qt::Key key, Qt::KeyboardModifiers modifiers,
                        const std::function<void(QMenu *)> &inPopup = {})
 {
-    QPointer<QWidget> opened;
-    QTimer look;
-    look.setInterval(10);
-    QObject::connect(&look, &QTimer::timeout, [&] {
-        QWidget *popup = QApplication::activePopupWidget();
-        if (!popup)
-            return;
-        look.stop();
-        opened = popup;
-        auto *menu = qobject_cast<QMenu *>(popup);
-        if (menu && inPopup)
-            inPopup(menu);
-        else
-            popup->close();
+    return PopupCatcher::firstPopupDuring(
+            [window, key, modifiers] { QTest::keyClick(window, key, modifiers); }, inPopup);
+}
+
+// Clicks the level as the mouse does, through the window system.
+QWidget *popupOpenedByClickOn(QWidget *level)
+{
+    return PopupCatcher::firstPopupDuring([level] {
+        QWindow *window = level->window()->windowHandle();
+        const QPoint center = level->mapTo(level->window(), level->rect().center());
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, center);
     });
-    const PopupWatchdog watchdog;
-    look.start();
-    QTest::keyClick(window, key, modifiers);
-    return opened;
 }
 
 } // namespace
@@ -123,7 +112,10 @@ private slots:
     void arrowsHomeAndEndWalkTheShownLevels();
     void keysOpenTheFocusedLevelsMenu_data();
     void keysOpenTheFocusedLevelsMenu();
-    void downOnTheGroupLevelOpensNothing();
+    void keysOnTheGroupLevelOpenNothing_data();
+    void keysOnTheGroupLevelOpenNothing();
+    void clickOnTheGroupLevelOpensNothing();
+    void menuOpensOnTheShownNodesEntry();
     void entryChosenWithTheKeyboardIsReported();
     void barDeletedOnAKeyboardChoice();
     void levelsTellScreenReadersTheirPlace_data();
@@ -226,6 +218,8 @@ void tst_LevelKeys::keysOpenTheFocusedLevelsMenu_data()
     QTest::newRow("Down") << Qt::Key_Down << Qt::KeyboardModifiers(Qt::NoModifier);
     QTest::newRow("Alt+Down") << Qt::Key_Down << Qt::KeyboardModifiers(Qt::AltModifier);
     QTest::newRow("Space, as before") << Qt::Key_Space << Qt::KeyboardModifiers(Qt::NoModifier);
+    QTest::newRow("Return") << Qt::Key_Return << Qt::KeyboardModifiers(Qt::NoModifier);
+    QTest::newRow("Enter") << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier);
 }
 
 void tst_LevelKeys::keysOpenTheFocusedLevelsMenu()
@@ -244,16 +238,66 @@ void tst_LevelKeys::keysOpenTheFocusedLevelsMenu()
     }
 }
 
-// Level 0 names the button group; its menu is always empty.
-void tst_LevelKeys::downOnTheGroupLevelOpensNothing()
+void tst_LevelKeys::keysOnTheGroupLevelOpenNothing_data()
 {
+    QTest::addColumn<Qt::Key>("key");
+    QTest::newRow("Down") << Qt::Key_Down;
+    QTest::newRow("Space") << Qt::Key_Space;
+    QTest::newRow("Return") << Qt::Key_Return;
+}
+
+// Level 0 names the button group; its menu is always empty. Qt would hold an empty popup open
+// that never shows and takes the next keys: Right still moves on afterwards.
+void tst_LevelKeys::keysOnTheGroupLevelOpenNothing()
+{
+    QFETCH(Qt::Key, key);
     CBreadcrumbNavWidget *bar = m_host->bar();
     bar->setCurrentGraph(m_names->graphFile(QStringLiteral("cells/12")));
     QVERIFY(m_host->show());
     level(bar, 0)->setFocus(Qt::TabFocusReason);
 
-    QCOMPARE(popupOpenedBy(m_host->windowHandle(), Qt::Key_Down, Qt::NoModifier), nullptr);
+    QCOMPARE(popupOpenedBy(m_host->windowHandle(), key, Qt::NoModifier), nullptr);
     QCOMPARE(focusedLevel(bar), 0);
+    QTest::keyClick(m_host->windowHandle(), Qt::Key_Right);
+    QCOMPARE(focusedLevel(bar), 1);
+}
+
+// A click on level 0 opens nothing, and the next click, on level 1, opens that level's menu.
+void tst_LevelKeys::clickOnTheGroupLevelOpensNothing()
+{
+    QSignalSpy clicked(m_host->bar(), &CBreadcrumbNavWidget::sigNodeClicked);
+    CBreadcrumbNavWidget *bar = m_host->bar();
+    bar->setCurrentGraph(m_names->graphFile(QStringLiteral("cells/12")));
+    QVERIFY(m_host->show());
+
+    QCOMPARE(popupOpenedByClickOn(level(bar, 0)), nullptr);
+    QCOMPARE(popupOpenedByClickOn(level(bar, 1)), level(bar, 1)->menu());
+    QCOMPARE(clicked.count(), 0);
+}
+
+// The menu opens on the entry of the shown node, so that Up moves to the one before it.
+void tst_LevelKeys::menuOpensOnTheShownNodesEntry()
+{
+    CBreadcrumbNavWidget *bar = m_host->bar();
+    bar->setCurrentGraph(m_names->graphFile(QStringLiteral("cells/12")));
+    QVERIFY(m_host->show());
+    level(bar, 2)->setFocus(Qt::TabFocusReason);
+
+    QString first;
+    QString afterUp;
+    QWidget *popup
+            = popupOpenedBy(m_host->windowHandle(), Qt::Key_Down, Qt::NoModifier, [&](QMenu *menu) {
+                  if (menu->activeAction())
+                      first = menu->activeAction()->text();
+                  QTest::keyClick(menu->windowHandle(), Qt::Key_Up);
+                  if (menu->activeAction())
+                      afterUp = menu->activeAction()->text();
+                  menu->close();
+              });
+
+    QCOMPARE(popup, level(bar, 2)->menu());
+    QCOMPARE(first, LongNamesTree::FiltrationMenu.at(1));
+    QCOMPARE(afterUp, LongNamesTree::FiltrationMenu.at(0));
 }
 
 void tst_LevelKeys::entryChosenWithTheKeyboardIsReported()
@@ -267,7 +311,8 @@ void tst_LevelKeys::entryChosenWithTheKeyboardIsReported()
     QAction *chosen = nullptr;
     QWidget *popup = popupOpenedBy(m_host->windowHandle(), Qt::Key_Down, Qt::NoModifier,
                                    [&chosen](QMenu *menu) {
-                                       QTest::keyClick(menu->windowHandle(), Qt::Key_Down);
+                                       // From the shown node's entry to the one before it.
+                                       QTest::keyClick(menu->windowHandle(), Qt::Key_Up);
                                        chosen = menu->activeAction();
                                        QTest::keyClick(menu->windowHandle(), Qt::Key_Return);
                                    });

@@ -58,14 +58,17 @@ bool chooseInOpenPopup(QMenu *menu, int index, Way way, QString *problem)
         menu->close();
         return false;
     }
-    for (int step = 0; step <= index; ++step) {
+    // The menu opens on the entry of the shown node; Down and Up move from there.
+    const int current = menu->actions().indexOf(menu->activeAction());
+    const Qt::Key step = index < current ? Qt::Key_Up : Qt::Key_Down;
+    for (int steps = qAbs(index - current); steps > 0; --steps) {
         if (way == Way::KeysInPopup)
-            QTest::keyClick(menu, Qt::Key_Down);
+            QTest::keyClick(menu, step);
         else
-            QTest::keyClick(window, Qt::Key_Down);
+            QTest::keyClick(window, step);
     }
     if (menu->activeAction() != entry) {
-        *problem = QStringLiteral("Down did not reach entry %1").arg(index);
+        *problem = QStringLiteral("Down and Up did not reach entry %1").arg(index);
         menu->close();
         return false;
     }

@@ -139,6 +139,36 @@ QString toolTipOf(QToolButton *button)
     return tip;
 }
 
+// The widths that a row of levels takes on this display, with its fonts and scale: measured on a
+// bar, so that no test assumes the font size of a 96-DPI screen.
+struct RowWidths
+{
+    int full = 0; // every name whole
+    int narrowest = 0; // the outer levels down to their ellipses, the deepest to a few characters
+    int character = 0; // an average character of the levels' font
+
+    // Outer levels at their ellipses, the deepest a little more than its least.
+    int deepestShortened() const { return narrowest + 3 * character; }
+    // Wider than the whole path needs.
+    int wide() const { return full + 40 * character; }
+};
+
+RowWidths measureRow(LongNamesTree::Style style, const QString &data)
+{
+    const LongNamesTree names(style);
+    RowWidths widths;
+    if (!names.isValid())
+        return widths;
+    HostWindow host(8000);
+    if (!host.show(names.graphFile(data)))
+        return widths;
+    const QLayout *row = host.bar()->layout();
+    widths.full = row->itemAt(row->count() - 1)->geometry().x();
+    widths.narrowest = host.bar()->minimumSizeHint().width();
+    widths.character = level(host.bar(), 0)->fontMetrics().averageCharWidth();
+    return widths;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Fit)
@@ -162,6 +192,11 @@ private slots:
     void resizingSettlesAndGivesTheNamesBack();
     void barPlacedByHandFitsWithinItsResize();
     void pluginBarFitsANarrowWindow();
+    void everyLevelKeepsItsEllipsis_data();
+    void everyLevelKeepsItsEllipsis();
+    void barNarrowerThanItsRowClipsTheRow();
+    void styleSheetLimitsAreKept_data();
+    void styleSheetLimitsAreKept();
 };
 
 void tst_NarrowBar::cleanup()
@@ -172,29 +207,35 @@ void tst_NarrowBar::cleanup()
 void tst_NarrowBar::windowKeepsItsWidth_data()
 {
     QTest::addColumn<LongNamesTree::Style>("style");
-    QTest::addColumn<int>("windowWidth");
     QTest::addColumn<Fit>("fit");
 
-    // The full path takes about 1200 px with the sample style sheet, 1000 px without one.
+    // The full path takes about 1200 px with the sample style sheet and 1000 px without one at
+    // 96 DPI; the widths are measured on the display the test runs on.
     const QVector<std::pair<LongNamesTree::Style, const char *>> styles{
             {LongNamesTree::SampleStyle, "sample style sheet"},
             {LongNamesTree::NoStyle, "no style sheet"}};
     for (const auto &[style, styleName] : styles) {
-        QTest::addRow("%s, the full path fits", styleName) << style << 1600 << Fit::WholePath;
+        QTest::addRow("%s, the full path fits", styleName) << style << Fit::WholePath;
         QTest::addRow("%s, fits with the outer levels shortened", styleName)
-                << style << 800 << Fit::OuterLevelsShortened;
+                << style << Fit::OuterLevelsShortened;
         QTest::addRow("%s, only the deepest level stays readable", styleName)
-                << style << 360 << Fit::DeepestLevelShortened;
+                << style << Fit::DeepestLevelShortened;
     }
 }
 
 void tst_NarrowBar::windowKeepsItsWidth()
 {
     QFETCH(LongNamesTree::Style, style);
-    QFETCH(int, windowWidth);
     QFETCH(Fit, fit);
     const LongNamesTree names(style);
     QVERIFY(names.isValid());
+    const RowWidths row = measureRow(style, QStringLiteral("cells/12"));
+    QVERIFY(row.full > row.narrowest && row.narrowest > 0);
+    int windowWidth = row.wide();
+    if (fit == Fit::OuterLevelsShortened)
+        windowWidth = row.full - 10 * row.character; // less than level 0's name
+    else if (fit == Fit::DeepestLevelShortened)
+        windowWidth = row.deepestShortened();
     HostWindow host(windowWidth);
     QVERIFY(host.show(names.graphFile(QStringLiteral("cells/12"))));
     QWidget *bar = host.bar();
@@ -274,7 +315,7 @@ void tst_NarrowBar::fittingPathIsLaidOutAsBefore()
     QFETCH(LongNamesTree::Style, style);
     const LongNamesTree names(style);
     QVERIFY(names.isValid());
-    HostWindow host(1600);
+    HostWindow host(measureRow(style, QStringLiteral("flotation")).wide());
     QVERIFY(host.show(names.graphFile(QStringLiteral("flotation"))));
     QWidget *bar = host.bar();
 
@@ -308,10 +349,12 @@ void tst_NarrowBar::shortenedLevelIsPaintedAsQtPaintsItsElidedText()
 {
     const LongNamesTree names;
     QVERIFY(names.isValid());
-    HostWindow host(360);
+    const int width
+            = measureRow(LongNamesTree::SampleStyle, QStringLiteral("cells/12")).deepestShortened();
+    HostWindow host(width);
     QWidget strip(&host.window());
     strip.setStyleSheet(host.bar()->styleSheet());
-    strip.setGeometry(0, 100, 360, 60);
+    strip.setGeometry(0, 100, width, 60);
     auto *reference = new CToolButton(&strip);
     reference->setObjectName(QStringLiteral("button_3"));
     reference->setMenu(new QMenu(&strip));
@@ -338,12 +381,15 @@ void tst_NarrowBar::resizingSettlesAndGivesTheNamesBack()
     const LongNamesTree names;
     QVERIFY(names.isValid());
     const QString graph = names.graphFile(QStringLiteral("cells/12"));
-    HostWindow host(1600);
+    const RowWidths row = measureRow(LongNamesTree::SampleStyle, QStringLiteral("cells/12"));
+    HostWindow host(row.wide());
     QVERIFY(host.show(graph));
     const QVector<int> fullWidths = host.levelWidths();
     LayoutRequestCounter requests(host.bar());
 
-    for (const int width : {360, 800, 1600, 500, 1600}) {
+    const int between = (row.narrowest + row.full) / 2;
+    for (const int width :
+         {row.deepestShortened(), between, row.wide(), between - row.character, row.wide()}) {
         host.window().resize(width, 160);
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
@@ -366,15 +412,16 @@ void tst_NarrowBar::barPlacedByHandFitsWithinItsResize()
 {
     const LongNamesTree names;
     QVERIFY(names.isValid());
+    const RowWidths row = measureRow(LongNamesTree::SampleStyle, QStringLiteral("cells/12"));
     QWidget window;
-    window.resize(1600, 100);
+    window.resize(row.wide(), 100);
     auto *bar = new CBreadcrumbNavWidget(false, &window);
-    bar->setGeometry(0, 0, 1600, 40);
+    bar->setGeometry(0, 0, row.wide(), 40);
     bar->setCurrentGraph(names.graphFile(QStringLiteral("cells/12")));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-    bar->resize(360, 40);
+    bar->resize(row.deepestShortened(), 40);
 
     for (int index = 0; index < LevelCount - 1; ++index) {
         const auto *outer = dynamic_cast<const CToolButton *>(level(bar, index));
@@ -388,18 +435,20 @@ void tst_NarrowBar::barPlacedByHandFitsWithinItsResize()
     QCOMPARE(deepest->geometry(), settled);
 }
 
-// A bar made the way a host makes one, from the loaded plug-in, fits a 360 px window.
+// A bar made the way a host makes one, from the loaded plug-in, fits a narrow window.
 void tst_NarrowBar::pluginBarFitsANarrowWindow()
 {
     const LongNamesTree names;
     QVERIFY(names.isValid());
     PluginBar plugin;
     QVERIFY2(plugin.bar(), qPrintable(plugin.errorString()));
-    HostWindow host(360, plugin.bar());
+    const int width
+            = measureRow(LongNamesTree::SampleStyle, QStringLiteral("cells/12")).deepestShortened();
+    HostWindow host(width, plugin.bar());
     QVERIFY(host.show(names.graphFile(QStringLiteral("cells/12"))));
     QWidget *bar = host.bar();
 
-    QCOMPARE(host.window().width(), 360);
+    QCOMPARE(host.window().width(), width);
     for (int index = 0; index < LevelCount; ++index) {
         QVERIFY(bar->rect().contains(level(bar, index)->geometry()));
         QCOMPARE(level(bar, index)->text(), buttonText(LongNamesTree::FourLevels.at(index)));
@@ -407,6 +456,118 @@ void tst_NarrowBar::pluginBarFitsANarrowWindow()
     const QVector<int> widths = host.levelWidths();
     QVERIFY(isShortened(level(bar, 3)));
     QCOMPARE(*std::max_element(widths.cbegin(), widths.cend()), widths.last());
+}
+
+// What a shown level paints in a row too narrow for its names: an outer level at least its
+// ellipsis, the deepest at least four characters and its ellipsis.
+QString keepsTooLittle(const QWidget *bar)
+{
+    QStringList problems;
+    for (int index = 0; index < LevelCount; ++index) {
+        const auto *shown = dynamic_cast<const CToolButton *>(level(bar, index));
+        const QString painted = CLevelFitter::paintedText(shown);
+        const QString name = LongNamesTree::FourLevels.at(index);
+        const int least = index == LevelCount - 1 ? 4 : 0;
+        const bool whole = painted == buttonText(name);
+        const bool elided = painted.endsWith(Ellipsis) && painted.size() - 1 >= least
+                && buttonText(name).startsWith(painted.chopped(1));
+        if (!whole && !elided)
+            problems.append(QStringLiteral("level %1 paints \"%2\"").arg(index).arg(painted));
+    }
+    return problems.join(QStringLiteral(", "));
+}
+
+void tst_NarrowBar::everyLevelKeepsItsEllipsis_data()
+{
+    QTest::addColumn<LongNamesTree::Style>("style");
+    QTest::addColumn<int>("windowWidth");
+    const QVector<std::pair<LongNamesTree::Style, const char *>> styles{
+            {LongNamesTree::SampleStyle, "sample style sheet"},
+            {LongNamesTree::NoStyle, "no style sheet"}};
+    for (const auto &[style, styleName] : styles) {
+        for (const int width : {310, 250, 200, 160, 80})
+            QTest::addRow("%s, %d px", styleName, width) << style << width;
+    }
+}
+
+// However narrow the window is made, every level keeps its ellipsis and the deepest a few
+// characters: the window is kept at least as wide as the row needs for them.
+void tst_NarrowBar::everyLevelKeepsItsEllipsis()
+{
+    QFETCH(LongNamesTree::Style, style);
+    QFETCH(int, windowWidth);
+    const LongNamesTree names(style);
+    QVERIFY(names.isValid());
+    HostWindow host(windowWidth);
+    QVERIFY(host.show(names.graphFile(QStringLiteral("cells/12"))));
+    QWidget *bar = host.bar();
+
+    const QString problems = keepsTooLittle(bar);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems));
+    for (int index = 0; index < LevelCount; ++index)
+        QVERIFY(bar->rect().contains(level(bar, index)->geometry()));
+}
+
+// A bar placed by hand narrower than its row needs keeps the levels as they are at the row's
+// narrowest and lets the bar's edge clip them.
+void tst_NarrowBar::barNarrowerThanItsRowClipsTheRow()
+{
+    const LongNamesTree names;
+    QVERIFY(names.isValid());
+    QWidget window;
+    window.resize(800, 100);
+    auto *bar = new CBreadcrumbNavWidget(false, &window);
+    bar->setGeometry(0, 0, 800, 40);
+    bar->setCurrentGraph(names.graphFile(QStringLiteral("cells/12")));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    bar->resize(60, 40);
+    QCoreApplication::processEvents();
+
+    const QString problems = keepsTooLittle(bar);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems));
+    QVERIFY(level(bar, LevelCount - 1)->geometry().right() > bar->rect().right());
+}
+
+void tst_NarrowBar::styleSheetLimitsAreKept_data()
+{
+    QTest::addColumn<bool>("narrow");
+    QTest::newRow("the full path fits") << false;
+    QTest::newRow("a narrow window") << true;
+}
+
+// An installation's style sheet that fixes a level's width keeps it: the level is as wide as a
+// plain tool button under the same rule, and elides its name within that width.
+void tst_NarrowBar::styleSheetLimitsAreKept()
+{
+    QFETCH(bool, narrow);
+    const LongNamesTree names(LongNamesTree::NoStyle);
+    QVERIFY(names.isValid());
+    const RowWidths row = measureRow(LongNamesTree::NoStyle, QStringLiteral("cells/12"));
+    const int windowWidth = narrow ? row.deepestShortened() : row.wide();
+    const QString sheet
+            = QStringLiteral("QToolButton#button_1 { max-width: 40px; min-width: 40px; }");
+    HostWindow host(windowWidth);
+    host.bar()->setStyleSheet(sheet);
+    QWidget strip(&host.window());
+    strip.setStyleSheet(sheet);
+    auto *plain = new QToolButton(&strip);
+    plain->setObjectName(QStringLiteral("button_1"));
+    plain->setText(buttonText(LongNamesTree::FourLevels.at(1)));
+    QVERIFY(host.show(names.graphFile(QStringLiteral("cells/12"))));
+    strip.show();
+    plain->ensurePolished();
+
+    auto *limited = dynamic_cast<CToolButton *>(level(host.bar(), 1));
+    QVERIFY(limited);
+    QCOMPARE(limited->maximumWidth(), plain->maximumWidth());
+    QCOMPARE(limited->minimumWidth(), plain->minimumWidth());
+    QCOMPARE(limited->width(), plain->maximumWidth());
+    QCOMPARE(limited->text(), buttonText(LongNamesTree::FourLevels.at(1)));
+    QVERIFY(CLevelFitter::paintedText(limited).endsWith(Ellipsis));
+    const QString problems = keepsTooLittle(host.bar());
+    QVERIFY2(problems.isEmpty(), qPrintable(problems));
 }
 
 QTEST_MAIN(tst_NarrowBar)

@@ -6,8 +6,10 @@
 # MODE print-state: --print-state prints exactly the lines in EXPECTED and exits with STATUS
 #                   (default 0).
 # MODE screenshot:  --screenshot writes SHOT (default screenshot.png) and exits with 0: a PNG
-#                   of WIDTH x HEIGHT pixels, or a JPEG for a .jpg or .jpeg SHOT.
-# MODE no-plugin:   a copy of the demo without the plug-in next to it fails with a message.
+#                   of WIDTH x HEIGHT logical pixels in device pixels, or a JPEG for a .jpg or
+#                   .jpeg SHOT.
+# MODE no-plugin:   a copy of the demo with the host's libraries but without the plug-in next
+#                   to it fails with a message.
 # MODE rejects:     the demo given EXTRA_ARGS (a ;-list) exits with 2, the usage status, points to
 #                   --help, prints no state and writes no file.
 # MODE script:      DEMO_SCRIPT, sourced, runs the demo as it does without a display, without
@@ -29,8 +31,22 @@ if(NOT DEFINED SHOT)
     set(SHOT screenshot.png)
 endif()
 
-# check_screenshot(<file>): the file is a PNG of WIDTH x HEIGHT pixels, or a JPEG when its name
-# says so.
+# device_pixels(<logical> <variable>): the logical length in device pixels at the scale factor
+# that QT_SCALE_FACTOR sets (a decimal such as 2 or 1.5; 1 when unset), rounded.
+function(device_pixels logical variable)
+    set(factor "$ENV{QT_SCALE_FACTOR}")
+    if(NOT factor MATCHES "^([0-9]+)(\\.([0-9]*))?$")
+        set(${variable} ${logical} PARENT_SCOPE)
+        return()
+    endif()
+    set(whole ${CMAKE_MATCH_1})
+    string(SUBSTRING "${CMAKE_MATCH_3}000" 0 3 thousandths)
+    math(EXPR pixels "(${logical} * (${whole} * 1000 + ${thousandths}) + 500) / 1000")
+    set(${variable} ${pixels} PARENT_SCOPE)
+endfunction()
+
+# check_screenshot(<file>): the file is a PNG of the WIDTH x HEIGHT window in device pixels, or a
+# JPEG when its name says so.
 function(check_screenshot file)
     if(NOT EXISTS "${file}")
         message(FATAL_ERROR "No screenshot at ${file}")
@@ -54,8 +70,15 @@ function(check_screenshot file)
     string(SUBSTRING "${header}" 40 8 height_hex)
     math(EXPR width "0x${width_hex}")
     math(EXPR height "0x${height_hex}")
-    if(NOT width EQUAL WIDTH OR NOT height EQUAL HEIGHT)
-        message(FATAL_ERROR "The screenshot is ${width}x${height}, the window ${WIDTH}x${HEIGHT}")
+    # The screenshot is in device pixels, the window's size in logical ones. The ratio between
+    # them is at least QT_SCALE_FACTOR, and more where the platform scales too (Qt 6 on xcb
+    # scales by the font DPI); each side of the picture is rounded to a whole pixel.
+    device_pixels(${WIDTH} least_width)
+    math(EXPR skew "${width} * ${HEIGHT} - ${height} * ${WIDTH}")
+    math(EXPR rounding "${WIDTH} + ${HEIGHT}")
+    if(width LESS least_width OR skew GREATER rounding OR skew LESS -${rounding})
+        message(FATAL_ERROR "The screenshot is ${width}x${height}, the window ${WIDTH}x${HEIGHT} "
+                            "at a device pixel ratio of at least ${least_width}/${WIDTH}")
     endif()
 endfunction()
 
@@ -87,7 +110,11 @@ elseif(MODE STREQUAL "screenshot")
 elseif(MODE STREQUAL "no-plugin")
     file(REMOVE_RECURSE "${WORK_DIR}/lonely")
     file(MAKE_DIRECTORY "${WORK_DIR}/lonely")
-    file(COPY "${DEMO}" DESTINATION "${WORK_DIR}/lonely")
+    # The host's own libraries are in every module directory; the demo reads its files with
+    # the help of the utility library.
+    get_filename_component(module_dir "${DEMO}" DIRECTORY)
+    file(COPY "${DEMO}" "${module_dir}/libpub_utility_api.so" "${module_dir}/libpub_logger_api.so"
+         DESTINATION "${WORK_DIR}/lonely")
     get_filename_component(name "${DEMO}" NAME)
     execute_process(COMMAND "${WORK_DIR}/lonely/${name}" --print-state
         RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)

@@ -1,9 +1,11 @@
 # Configures the host in HOST_SOURCE against the installed package, with Qt found before the
 # package and after it. With the Qt major version that the plug-in is built with (QT_MAJOR) the
-# host configures; with the other one the package refuses it, in either order, and says why. The
-# cases with the other Qt are skipped where it is not installed.
-#   cmake -DBUILD_DIR=<build tree> -DMODULE_SUBDIR=<module directory> -DWORK_DIR=<scratch>
-#         -DHOST_SOURCE=<folder> -DQT_MAJOR=<5 or 6> -DGENERATOR=<generator>
+# host configures; with the other one the package refuses it, in either order, and says why:
+# found before, the other Qt makes the package "not suitable" in its version file, so that
+# find_package goes on searching; found after, the configure stops. The cases with the other Qt
+# are skipped where it is not installed.
+#   cmake -DBUILD_DIR=<build tree> -DWORK_DIR=<scratch>
+#         -DHOST_SOURCE=<folder> -DQT_MAJOR=<5 or 6> -DOTHER_QT_MAJOR=<6 or 5> -DGENERATOR=<generator>
 #         -DMAKE_PROGRAM=<build tool> -DCXX_COMPILER=<compiler> -P CheckQtMajor.cmake
 
 cmake_minimum_required(VERSION 3.19)
@@ -20,7 +22,7 @@ function(configure_host host_qt order)
         COMMAND "${CMAKE_COMMAND}" -S "${HOST_SOURCE}" -B "${WORK_DIR}/${host_qt}-${order}"
                 -G "${GENERATOR}" "-DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM}"
                 "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}" "-DCMAKE_PREFIX_PATH=${root}"
-                "-DHOST_QT=${host_qt}" "-DORDER=${order}"
+                "-DHOST_QT=${host_qt}" "-DORDER=${order}" "-DPACKAGE=BreadcrumbNavQt${QT_MAJOR}"
         RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
     set(result "${result}" PARENT_SCOPE)
     # CMake wraps its messages; the checks read them as one line.
@@ -34,11 +36,10 @@ if(NOT result EQUAL 0)
                         "${output}")
 endif()
 
-if(QT_MAJOR EQUAL 5)
-    set(other 6)
-else()
-    set(other 5)
-endif()
+set(other ${OTHER_QT_MAJOR})
+string(CONCAT not_suitable "version: ${VERSION} (not suitable: its plug-in is built with Qt ${QT_MAJOR}, "
+    "and this project uses Qt ${other}; a host built with Qt ${other} loads only plug-ins built "
+    "with Qt ${other}: find_package(BreadcrumbNavQt${other}) finds the build for it)")
 set(refusal "is built with Qt ${QT_MAJOR}, and this project uses Qt ${other}: a host built with "
             "Qt ${other} loads only plug-ins built with Qt ${other}.")
 string(CONCAT refusal ${refusal})
@@ -51,7 +52,12 @@ foreach(order qt-first package-first)
     if(result EQUAL 0)
         message(FATAL_ERROR "A host with Qt ${other} (${order}) configured:\n${output}")
     endif()
-    string(FIND "${output}" "${refusal}" position)
+    if(order STREQUAL "qt-first")
+        set(reason "${not_suitable}")
+    else()
+        set(reason "${refusal}")
+    endif()
+    string(FIND "${output}" "${reason}" position)
     if(position EQUAL -1)
         message(FATAL_ERROR "A host with Qt ${other} (${order}) was refused without the "
                             "package's reason:\n${output}")

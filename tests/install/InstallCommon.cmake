@@ -10,17 +10,37 @@ endfunction()
 # install_build_tree(<prefix> [<component>]): `cmake --install` of BUILD_DIR into <prefix>, the
 # default components or only <component>. What it printed is left in install_output.
 function(install_build_tree prefix)
+    install_tree("${BUILD_DIR}" "${prefix}" ${ARGN})
+    set(install_output "${install_output}" PARENT_SCOPE)
+endfunction()
+
+# install_tree(<build tree> <prefix> [<component>]): install_build_tree of another build tree.
+function(install_tree build_dir prefix)
     set(component_args)
-    if(ARGC GREATER 1)
-        set(component_args --component "${ARGV1}")
+    if(ARGC GREATER 2)
+        set(component_args --component "${ARGV2}")
     endif()
     execute_process(
-        COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${prefix}" ${component_args}
+        COMMAND "${CMAKE_COMMAND}" --install "${build_dir}" --prefix "${prefix}" ${component_args}
         RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
     if(NOT result EQUAL 0)
         message(FATAL_ERROR "cmake --install ${component_args} failed:\n${output}${errors}")
     endif()
     set(install_output "${output}" PARENT_SCOPE)
+endfunction()
+
+# make_package(<variable>): makes the package PACKAGE of BUILD_DIR with CPACK in WORK_DIR; the
+# archive's path.
+function(make_package variable)
+    execute_process(COMMAND "${CPACK}" --config "${BUILD_DIR}/CPackConfig.cmake" -B "${WORK_DIR}"
+        RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+    if(NOT result EQUAL 0)
+        message(FATAL_ERROR "cpack failed:\n${output}${errors}")
+    endif()
+    if(NOT EXISTS "${WORK_DIR}/${PACKAGE}")
+        message(FATAL_ERROR "cpack made no ${PACKAGE}:\n${output}")
+    endif()
+    set(${variable} "${WORK_DIR}/${PACKAGE}" PARENT_SCOPE)
 endfunction()
 
 # tree_files(<variable> <root>): the paths of the files below <root>, relative to it, sorted.
@@ -31,10 +51,13 @@ function(tree_files variable root)
 endfunction()
 
 # expected_files(<variable> <file>): the lines of <file>, with <module> standing for
-# MODULE_SUBDIR, sorted.
+# MODULE_SUBDIR, <checker> for CHECKER_SUBDIR, <lib> for LIBDIR and <qt> for QT_MAJOR, sorted.
 function(expected_files variable file)
     file(STRINGS "${file}" lines)
     list(TRANSFORM lines REPLACE "^<module>/" "${MODULE_SUBDIR}/")
+    list(TRANSFORM lines REPLACE "^<checker>/" "${CHECKER_SUBDIR}/")
+    list(TRANSFORM lines REPLACE "^<lib>/" "${LIBDIR}/")
+    list(TRANSFORM lines REPLACE "<qt>" "${QT_MAJOR}")
     list(SORT lines)
     set(${variable} "${lines}" PARENT_SCOPE)
 endfunction()

@@ -1,10 +1,11 @@
-# Installs the sample component twice into one prefix, the second time over an installation whose
-# configuration, style sheet and pictures the integrator has made their own: those stay as they
-# are, each with one line in the install output, while a missing sample file and our own
-# binaries are installed again.
-#   cmake -DBUILD_DIR=<build tree> -DMODULE_SUBDIR=<module directory> -DWORK_DIR=<scratch>
-#         -DSAMPLE_DIR=<the sample installation's source> -DWITH_DEMO=<ON|OFF>
-#         -P ReinstallSample.cmake
+# Installs the sample component three times into one prefix, the second time over an installation
+# whose configuration, style sheet and pictures the integrator has made their own: those stay as
+# they are, each with one line in the install output, while a missing sample file and our own
+# binaries are installed again. The third time some of them are links, one of them dangling:
+# a link of any kind is the integrator's file and stays as it is.
+#   cmake -DBUILD_DIR=<build tree> -DMODULE_SUBDIR=<module directory> -DCHECKER_SUBDIR=<folder>
+#         -DWORK_DIR=<scratch> -DSAMPLE_DIR=<the sample installation's source>
+#         -DWITH_DEMO=<ON|OFF> -P ReinstallSample.cmake
 
 cmake_minimum_required(VERSION 3.16)
 include("${CMAKE_CURRENT_LIST_DIR}/InstallCommon.cmake")
@@ -13,7 +14,7 @@ fresh_work_dir()
 set(root "${WORK_DIR}/installation")
 tree_files(sample_files "${SAMPLE_DIR}")
 set(our_binaries
-    ${MODULE_SUBDIR}/breadcrumb-check
+    ${CHECKER_SUBDIR}/breadcrumb-check
     ${MODULE_SUBDIR}/libbreadcrumbnav.so
     ${MODULE_SUBDIR}/libpub_logger_api.so
     ${MODULE_SUBDIR}/libpub_utility_api.so)
@@ -74,3 +75,39 @@ endforeach()
 string(REGEX MATCHALL "[^\n]+" lines "${install_output}")
 list(FILTER lines INCLUDE REGEX "Keeping")
 compare_file_lists("Installing the sample again said" "${lines}" "${expected_kept}")
+
+# The integrator's links: a dangling one, and one to a file outside the installation.
+set(links
+    "data/model/ButtonGroupWidget.json:${WORK_DIR}/no-such-file"
+    "data/pic/treatment/intake.svg:${WORK_DIR}/elsewhere.svg")
+file(WRITE "${WORK_DIR}/elsewhere.svg" "the integrator's picture elsewhere\n")
+foreach(link IN LISTS links)
+    string(REPLACE ":" ";" link "${link}")
+    list(GET link 0 file)
+    list(GET link 1 target)
+    file(REMOVE "${root}/${file}")
+    file(CREATE_LINK "${target}" "${root}/${file}" SYMBOLIC)
+endforeach()
+
+install_build_tree("${root}" sample)
+
+foreach(link IN LISTS links)
+    string(REPLACE ":" ";" link "${link}")
+    list(GET link 0 file)
+    list(GET link 1 target)
+    if(NOT IS_SYMLINK "${root}/${file}")
+        message(FATAL_ERROR "Installing the sample again replaced the integrator's link ${file}")
+    endif()
+    file(READ_SYMLINK "${root}/${file}" now)
+    if(NOT now STREQUAL target)
+        message(FATAL_ERROR "The integrator's link ${file} points to ${now}, not ${target}")
+    endif()
+    if(NOT install_output MATCHES "Keeping: [^\n]*${file}")
+        message(FATAL_ERROR "Installing the sample again did not say it keeps ${file}:\n"
+                            "${install_output}")
+    endif()
+endforeach()
+file(READ "${WORK_DIR}/elsewhere.svg" content)
+if(NOT content STREQUAL "the integrator's picture elsewhere\n")
+    message(FATAL_ERROR "Installing the sample wrote through the integrator's link")
+endif()

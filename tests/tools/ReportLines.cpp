@@ -12,17 +12,17 @@ QStringList lines(const QList<CheckReport::Finding> &findings)
 
 QString navigationWarning(const QString &text)
 {
-    return QStringLiteral("WARNING data/model/NavigationWidget.json ") + text;
+    return QStringLiteral("data/model/NavigationWidget.json: warning: ") + text;
 }
 
 QString navigationError(const QString &text)
 {
-    return QStringLiteral("ERROR   data/model/NavigationWidget.json ") + text;
+    return QStringLiteral("data/model/NavigationWidget.json: error: ") + text;
 }
 
 QString groupWarning(const QString &text)
 {
-    return QStringLiteral("WARNING data/model/ButtonGroupWidget.json ") + text;
+    return QStringLiteral("data/model/ButtonGroupWidget.json: warning: ") + text;
 }
 
 QByteArray navigation(const QByteArray &items)

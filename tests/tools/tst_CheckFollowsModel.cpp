@@ -12,7 +12,7 @@ namespace {
 
 QString navigationInfo(const QString &graph)
 {
-    return "INFO    data/pic/" + graph + ": no node opens this graph: the bar cannot reach it";
+    return "data/pic/" + graph + ": note: no node opens this graph: the bar cannot reach it";
 }
 
 // The number of nodes the model lists at each level, below the group names `groups`.

@@ -27,7 +27,7 @@ QByteArray plantGroup(int positions)
 // One top-level item, "A", whose graph is a.svg.
 const QByteArray kSingleItem = R"({"name": "A", "data": "a.svg", "used": 1})";
 
-const QString kNoNode = "ERROR   data/model/NavigationWidget.json: the bar lists no node: it "
+const QString kNoNode = "data/model/NavigationWidget.json: error: the bar lists no node: it "
                         "shows no path for any graph";
 
 } // namespace
@@ -45,6 +45,10 @@ private slots:
     void summaryAndPaths();
     void installationOutOfReach_data();
     void installationOutOfReach();
+    void repeatedKeys_data();
+    void repeatedKeys();
+    void linksBelowPictures_data();
+    void linksBelowPictures();
 
 private:
     static void writeGraphs(const InstallationTree &tree, const QStringList &graphs);
@@ -114,7 +118,7 @@ void tst_InstallationCheck::findings_data()
                                              "below it has one: left out"),
                            navigationWarning(R"(items[0].items[0] "G": "used" is 0, not 1: )"
                                              "ignored"),
-                           "INFO    data/pic/g.svg: no node opens this graph: the bar cannot "
+                           "data/pic/g.svg: note: no node opens this graph: the bar cannot "
                            "reach it"};
     QTest::newRow("unlisted folder beside a listed item of the same name")
             << plantGroup(2)
@@ -165,7 +169,7 @@ void tst_InstallationCheck::findings_data()
             << QStringList{"a.svg"}
             << QStringList{navigationError(R"(items[0] "A": graph "plant/a.svg" does not )"
                                            "exist under data/pic"),
-                           "INFO    data/pic/a.svg: no node opens this graph: the bar cannot "
+                           "data/pic/a.svg: note: no node opens this graph: the bar cannot "
                            "reach it"};
     QTest::newRow("graph outside data/pic")
             << plantGroup(1)
@@ -181,7 +185,7 @@ void tst_InstallationCheck::findings_data()
                                              R"(written as the bar forms graph keys )"
                                              R"(("plant/a.svg"): the bar never shows this )"
                                              "node's path"),
-                           "INFO    data/pic/plant/a.svg: no node opens this graph: the bar "
+                           "data/pic/plant/a.svg: note: no node opens this graph: the bar "
                            "cannot reach it"};
     QTest::newRow("position that no group claims")
             << kGroups << QByteArray(R"({"name": "A", "data": "a.svg", "used": 1}, 1, 2,
@@ -285,28 +289,28 @@ void tst_InstallationCheck::unreadableFile_data()
     const QString groupFile = "data/model/ButtonGroupWidget.json";
     QTest::newRow("missing navigation file")
             << navigationFile << QByteArray()
-            << "ERROR   data/model/NavigationWidget.json: does not open (No such file or "
+            << "data/model/NavigationWidget.json: error: does not open (No such file or "
                "directory); the bar shows no path for any graph"
             << false;
     QTest::newRow("empty navigation file")
             << navigationFile << QByteArray("")
-            << "ERROR   data/model/NavigationWidget.json:1:1: does not parse: illegal value; "
+            << "data/model/NavigationWidget.json:1:1: error: does not parse: illegal value; "
                "the bar shows no path for any graph"
             << false;
     // The column counts characters: "Ä" takes two bytes of the input.
     QTest::newRow("error on a later line, after a two-byte character")
             << navigationFile << QByteArray("{\n  \"items\": [\n    {\"name\": \"\xc3\x84\",}\n]}")
-            << "ERROR   data/model/NavigationWidget.json:3:19: does not parse: object is missing "
+            << "data/model/NavigationWidget.json:3:19: error: does not parse: object is missing "
                "after a comma; the bar shows no path for any graph"
             << false;
     QTest::newRow("missing button-group file")
             << groupFile << QByteArray()
-            << "ERROR   data/model/ButtonGroupWidget.json: does not open (No such file or "
+            << "data/model/ButtonGroupWidget.json: error: does not open (No such file or "
                "directory); the bar shows every path with an empty group name"
             << true;
     QTest::newRow("button-group file that does not parse")
             << groupFile << QByteArray("{\"a\": {\"used\": 1 \"opt\": 2}}")
-            << "ERROR   data/model/ButtonGroupWidget.json:1:19: does not parse: unterminated "
+            << "data/model/ButtonGroupWidget.json:1:19: error: does not parse: unterminated "
                "object; the bar shows every path with an empty group name"
             << true;
 }
@@ -380,11 +384,11 @@ void tst_InstallationCheck::installationOutOfReach_data()
     // The bar cannot climb from a folder that is not there, so it stays in the module directory.
     QTest::newRow("module directory missing")
             << "nowhere/bin"
-            << "ERROR   nowhere/bin: the module directory is missing: the bar climbs two levels up "
+            << "nowhere/bin: error: the module directory is missing: the bar climbs two levels up "
                "from it to find data/model";
     QTest::newRow("module directory whose installation has no data/model")
             << "resource/product/light"
-            << "ERROR   data/model: not found two levels above the module directory "
+            << "data/model: error: not found two levels above the module directory "
                "<root>/resource/product/light: the bar would look for its files in "
                "<root>/resource";
 }
@@ -402,6 +406,172 @@ void tst_InstallationCheck::installationOutOfReach()
     const CheckReport report = InstallationCheck(tree.root()).run();
 
     QCOMPARE(lines(report.findings), QStringList{QString(expected).replace("<root>", tree.root())});
+}
+
+// Both Qt 5 and Qt 6 keep the last value of a key that repeats: the rows whose "used" repeats
+// show that the model reads the value the warning names.
+void tst_InstallationCheck::repeatedKeys_data()
+{
+    QTest::addColumn<QByteArray>("groups");
+    QTest::addColumn<QByteArray>("navigation");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<QStringList>("groupNames"); // of the listed nodes: which "name" the bar read
+
+    const QString wins = ": this last one wins, as the bar's JSON reader keeps only the last value "
+                         "of a key in an object";
+    const QString navigationFile = "data/model/NavigationWidget.json:";
+    QTest::newRow("used repeated, the last one 1")
+            << plantGroup(1)
+            << QByteArray("{\"items\": [\n"
+                          "  {\"name\": \"A\", \"data\": \"a.svg\", \"used\": 0, \"used\": 1}\n"
+                          "]}")
+            << QStringList{navigationFile
+                           + "2:45: warning: items[0]: the key \"used\" repeats "
+                             "the one at 2:34"
+                           + wins}
+            << QStringList{"Plant"};
+    QTest::newRow("used repeated, the last one 0")
+            << plantGroup(1)
+            << QByteArray("{\"items\": [\n"
+                          "  {\"name\": \"A\", \"data\": \"a.svg\", \"used\": 1, \"used\": 0}\n"
+                          "]}")
+            << QStringList{navigationFile
+                                   + "2:45: warning: items[0]: the key \"used\" repeats "
+                                     "the one at 2:34"
+                                   + wins,
+                           navigationWarning(R"(items[0] "A": "used" is 0, not 1: ignored)"),
+                           kNoNode,
+                           "data/pic/a.svg: note: no node opens this graph: the bar cannot reach "
+                           "it"}
+            << QStringList();
+    QTest::newRow("key three times, one written with an escape, after a two-byte name")
+            << plantGroup(1)
+            << QByteArray("{\"items\": [{\"name\": \"\xc3\x84\", \"data\": \"a.svg\",\n"
+                          "  \"used\": 1, \"us\\u0065d\": 1,\n"
+                          "  \"used\": 1}]}")
+            << QStringList{navigationFile
+                           + "3:3: warning: items[0]: the key \"used\" repeats "
+                             "the ones at 2:3, 2:14"
+                           + wins}
+            << QStringList{"Plant"};
+    QTest::newRow("item of the second level, and the same key in other objects")
+            << plantGroup(1)
+            << QByteArray("{\"items\": [{\"name\": \"A\", \"used\": 1, \"items\": [\n"
+                          "  {\"name\": \"B\", \"data\": \"a.svg\", \"used\": 1},\n"
+                          "  {\"name\": \"C\", \"data\": \"a.svg\", \"data\": \"a.svg\", "
+                          "\"used\": 1}]}]}")
+            << QStringList{navigationFile
+                           + "3:34: warning: items[0].items[1]: the key \"data\" "
+                             "repeats the one at 3:17"
+                           + wins}
+            << QStringList{"Plant"};
+    QTest::newRow("items of the top level repeated")
+            << plantGroup(1)
+            << QByteArray("{\"items\": [],\n"
+                          " \"items\": [{\"name\": \"A\", \"data\": \"a.svg\", \"used\": 1}]}")
+            << QStringList{navigationFile
+                           + "2:2: warning: the key \"items\" repeats the one at "
+                             "1:2"
+                           + wins}
+            << QStringList{"Plant"};
+    // Qt 5.15's parser leaks the earlier value of a repeated key when that is an object or a
+    // non-empty array, which the sanitized build would report; a text shows the same.
+    QTest::newRow("button group repeated, and a member of a group")
+            << QByteArray("{\"a\": \"an old group\",\n"
+                          " \"a\": {\"used\": 1, \"opt\": 2, \"name\": \"Old\", \"name\": "
+                          "\"Plant\", \"data\": \"1\"}}")
+            << InstallationTree::navigationOf(kSingleItem)
+            << QStringList{"data/model/ButtonGroupWidget.json:2:2: warning: the key \"a\" "
+                           "repeats the one at 1:2"
+                                   + wins,
+                           "data/model/ButtonGroupWidget.json:2:44: warning: a: the key \"name\" "
+                           "repeats the one at 2:29"
+                                   + wins}
+            << QStringList{"Plant"};
+}
+
+void tst_InstallationCheck::repeatedKeys()
+{
+    QFETCH(QByteArray, groups);
+    QFETCH(QByteArray, navigation);
+    QFETCH(QStringList, expected);
+    QFETCH(QStringList, groupNames);
+
+    InstallationTree tree;
+    QVERIFY(tree.writeConfiguration(groups, navigation));
+    writeGraphs(tree, {"a.svg"});
+
+    const CheckReport report = InstallationCheck(tree.root()).run();
+
+    QCOMPARE(lines(report.findings), expected);
+    QCOMPARE(report.groups, groupNames);
+}
+
+// A link is "name -> target" below data/pic; <outside> is a folder beside the installation, which
+// holds secret.svg, and <above> the folder that holds the installation.
+void tst_InstallationCheck::linksBelowPictures_data()
+{
+    QTest::addColumn<QStringList>("links");
+    QTest::addColumn<QStringList>("expected"); // the warnings, <outside> for that folder
+
+    const QString folderOutside = "data/pic/%1: warning: links outside the installation, to the "
+                                  "folder %2: the graphs there are not the installation's own "
+                                  "files";
+    const QString fileOutside = "data/pic/%1: warning: links outside the installation, to the "
+                                "file %2: the graphs there are not the installation's own files";
+    QTest::newRow("folder that links outside")
+            << QStringList{"escape -> <outside>"}
+            << QStringList{folderOutside.arg("escape", "<outside>")};
+    QTest::newRow("file that links outside")
+            << QStringList{"secret.svg -> <outside>/secret.svg"}
+            << QStringList{fileOutside.arg("secret.svg", "<outside>/secret.svg")};
+    QTest::newRow("relative link that climbs out of the installation")
+            << QStringList{"up -> ../../.."} << QStringList{folderOutside.arg("up", "<above>")};
+    QTest::newRow("link in a subfolder, and a link to a link outside")
+            << QStringList{"plant/escape -> <outside>", "plant/again -> escape"}
+            << QStringList{folderOutside.arg("plant/again", "<outside>"),
+                           folderOutside.arg("plant/escape", "<outside>")};
+    QTest::newRow("links that stay inside the installation")
+            << QStringList{"copy.svg -> a.svg", "model -> ../model", "self -> ."} << QStringList();
+    QTest::newRow("links that lead nowhere")
+            << QStringList{"gone.svg -> <outside>/gone.svg", "loop -> loop"} << QStringList();
+}
+
+void tst_InstallationCheck::linksBelowPictures()
+{
+    QFETCH(QStringList, links);
+    QFETCH(QStringList, expected);
+
+    const QTemporaryDir outside;
+    QVERIFY(outside.isValid());
+    QFile secret(outside.filePath("secret.svg"));
+    QVERIFY(secret.open(QIODevice::WriteOnly));
+    secret.close();
+    InstallationTree tree;
+    QVERIFY(tree.writeConfiguration(plantGroup(1), InstallationTree::navigationOf(kSingleItem)));
+    writeGraphs(tree, {"a.svg"});
+    const QString outsidePath = QFileInfo(outside.path()).canonicalFilePath();
+    for (const QString &link : qAsConst(links)) {
+        const QStringList parts = link.split(" -> ");
+        const QString name = tree.picDir() + '/' + parts.at(0);
+        QVERIFY(QDir().mkpath(QFileInfo(name).path()));
+        QVERIFY2(QFile::link(QString(parts.at(1)).replace("<outside>", outsidePath), name),
+                 qPrintable(link));
+    }
+
+    const CheckReport report = InstallationCheck(tree.root()).run();
+
+    QStringList warnings;
+    for (const QString &line : lines(report.findings)) {
+        if (line.contains(": warning: "))
+            warnings.append(line);
+    }
+    const QString above = QFileInfo(tree.root() + "/..").canonicalFilePath();
+    QStringList expectedWarnings;
+    for (const QString &line : qAsConst(expected))
+        expectedWarnings.append(
+                QString(line).replace("<above>", above).replace("<outside>", outsidePath));
+    QCOMPARE(warnings, expectedWarnings);
 }
 
 QTEST_GUILESS_MAIN(tst_InstallationCheck)

@@ -82,33 +82,32 @@ void tst_NavigationTreeCheck::unaccountedNodes_data()
     QTest::addColumn<QString>("tampering");
     QTest::addColumn<QStringList>("expected");
 
-    const QString file = "ERROR   data/model/NavigationWidget.json";
+    const QString file = "data/model/NavigationWidget.json: error: ";
     QTest::newRow("reports as they are") << QString() << QStringList();
     QTest::newRow("node not reported")
             << "node not reported"
-            << QStringList{
-                       file
-                               + ": the model lists Plant > A (graph \"a.svg\"), but its reader "
-                                 "reported no such node",
-                       "ERROR   data/pic/a.svg: the model shows Plant > A for this graph, but "
-                       "its reader reported no node that opens it"};
+            << QStringList{file
+                                   + "the model lists Plant > A (graph \"a.svg\"), but its reader "
+                                     "reported no such node",
+                           "data/pic/a.svg: error: the model shows Plant > A for this graph, but "
+                           "its reader reported no node that opens it"};
     QTest::newRow("folder not reported")
             << "folder not reported"
             << QStringList{file
-                           + ": the model lists Plant > F (graph \"c.svg\"), but its reader "
+                           + "the model lists Plant > F (graph \"c.svg\"), but its reader "
                              "reported no such node"};
     QTest::newRow("node reported but not listed")
             << "node reported but not listed"
             << QStringList{file
-                           + " items[2] \"Ghost\": its reader reported this node as Plant > "
+                           + "items[2] \"Ghost\": its reader reported this node as Plant > "
                              "Ghost, but the model does not list it"};
     QTest::newRow("node reported under another path")
             << "node reported under another path"
             << QStringList{file
-                                   + ": the model lists Plant > F > C (graph \"c.svg\"), but its "
+                                   + "the model lists Plant > F > C (graph \"c.svg\"), but its "
                                      "reader reported no such node",
                            file
-                                   + " items[1].items[0] \"C\": its reader reported this node as "
+                                   + "items[1].items[0] \"C\": its reader reported this node as "
                                      "Plant > C, but the model does not list it"};
 }
 

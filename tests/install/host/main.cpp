@@ -3,6 +3,11 @@
 //   package-host GRAPH   (GRAPH relative to the installation's picture directory)
 
 #include <CPluginWidgetInterface.h>
+#include <breadcrumbnav_version.h>
+
+#if BREADCRUMBNAV_VERSION < BREADCRUMBNAV_VERSION_CHECK(1, 1, 0)
+#error "The installed version header is older than the package that installed it"
+#endif
 
 #include <QApplication>
 #include <QDir>
@@ -26,6 +31,7 @@ int main(int argc, char *argv[])
         return 1;
     }
     std::printf("loaded %s\n", qPrintable(loader.fileName()));
+    std::printf("version %s\n", BREADCRUMBNAV_VERSION_STRING);
 
     QWidget window;
     QWidget *bar = nullptr;

@@ -387,6 +387,30 @@ row log4cplus-after
 log4cplus-before() { log4cplus_host before; }
 log4cplus-after() { log4cplus_host after; }
 
+# The sample style sheet with one more rule at its end.
+styled()
+{
+    fresh
+    printf '%s\n' "$1" >> "$style"
+}
+
+row stylesheet-url-fifo
+stylesheet-url-fifo()
+{
+    styled "QToolButton { border-image: url($root/fifo) 4; }"
+    mkfifo "$root/fifo"
+    run stylesheet-url-fifo "the style sheet's border-image names a FIFO with no writer, 100 bars" \
+        --bars 100 --graph "$sand"
+}
+
+row stylesheet-renames
+stylesheet-renames()
+{
+    styled 'QToolButton { qproperty-objectName: "renamed"; } QPushButton { qproperty-objectName: "renamed"; }'
+    run stylesheet-renames "the style sheet renames every level and separator, 100 bars" \
+        --bars 100 --graph "$sand"
+}
+
 if [ "${1:-}" = --list ]; then
     printf '%s\n' "${rows[@]}"
     exit 0

@@ -70,8 +70,9 @@ QString shownPath(const QWidget *bar)
     QStringList names;
     QStringList entries;
     for (int level = 0; level < LevelCount; ++level) {
+        // A style sheet may have renamed the level (qproperty-objectName).
         const QToolButton *button = levelButton(bar, level);
-        if (!button->isVisibleTo(bar))
+        if (!button || !button->isVisibleTo(bar))
             continue;
         // As the user reads it: the bar doubles every "&" so that it shows literally.
         QString name = printable(button->text()).replace(QLatin1String("&&"), QLatin1String("&"));

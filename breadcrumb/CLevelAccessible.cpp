@@ -1,0 +1,146 @@
+#include "CLevelAccessible.h"
+
+#include "CLevelEntryAccessible.h"
+#include "CLevelKeyNavigator.h"
+#include "CToolButton.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace {
+
+// The name as the user reads it: the bar doubles every "&" so that Qt shows no mnemonic.
+QString plainName(const CToolButton *level)
+{
+    QString name = level->text();
+    return name.replace(QLatin1String("&&"), QLatin1String("&"));
+}
+
+// The level whose menu the entry is in; none for an entry of any other menu.
+QMenu *levelMenuOf(const QAction *entry)
+{
+    auto *menu = qobject_cast<QMenu *>(entry->parent());
+    const QWidget *bar = menu ? menu->parentWidget() : nullptr;
+    if (!bar)
+        return nullptr;
+    const QList<QToolButton *> buttons = bar->findChildren<QToolButton *>();
+    for (const QToolButton *button : buttons) {
+        if (button->menu() == menu && dynamic_cast<const CToolButton *>(button))
+            return menu;
+    }
+    return nullptr;
+}
+
+// Every tool button and every action of the host asks the factory; only a level and an entry of
+// a level's menu get an answer. A level has no meta-object of its own, so Qt asks first under
+// the name of its base.
+QAccessibleInterface *levelInterface(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("QToolButton")) {
+        auto *level = dynamic_cast<CToolButton *>(object);
+        return level ? new CLevelAccessible(level) : nullptr;
+    }
+    if (className == QLatin1String("QAction")) {
+        auto *entry = static_cast<QAction *>(object);
+        if (QMenu *menu = levelMenuOf(entry))
+            return new CLevelEntryAccessible(menu, entry);
+    }
+    return nullptr;
+}
+
+// Installed with the first level and removed when the library's static objects go, that is
+// before the code of levelInterface is unloaded. Its construction makes Qt's list of factories
+// first, so the list is still there when this object goes at the end of the process.
+class FactoryRegistration
+{
+public:
+    FactoryRegistration() { QAccessible::installFactory(levelInterface); }
+    ~FactoryRegistration() { QAccessible::removeFactory(levelInterface); }
+    FactoryRegistration(const FactoryRegistration &) = delete;
+    FactoryRegistration &operator=(const FactoryRegistration &) = delete;
+};
+
+} // namespace
+
+CLevelAccessible::CLevelAccessible(CToolButton *level)
+    : QAccessibleWidget(level, QAccessible::ButtonMenu)
+{ }
+
+void CLevelAccessible::watchLevel(CToolButton *level)
+{
+    static const FactoryRegistration registration;
+    describe(level, QString());
+}
+
+void CLevelAccessible::describe(CToolButton *level, const QString &place)
+{
+    const QString shownPlace = level->isHidden() ? QString() : place;
+    // Setting either text tells the accessibility clients, so only a change is set.
+    if (level->accessibleDescription() != shownPlace)
+        level->setAccessibleDescription(shownPlace);
+    QMenu *menu = level->menu();
+    const QString name = plainName(level);
+    if (menu && menu->accessibleName() != name)
+        menu->setAccessibleName(name);
+}
+
+CToolButton *CLevelAccessible::level() const
+{
+    return static_cast<CToolButton *>(widget());
+}
+
+// A hidden level keeps the menu of the node it showed last; it opens nothing.
+bool CLevelAccessible::opensMenu() const
+{
+    return level()->isEnabled() && !level()->isHidden() && CLevelKeyNavigator::hasEntries(level());
+}
+
+QAccessible::Role CLevelAccessible::role() const
+{
+    return QAccessible::ButtonMenu;
+}
+
+QAccessible::State CLevelAccessible::state() const
+{
+    QAccessible::State state = QAccessibleWidget::state();
+    state.hasPopup = true;
+    if (level()->isDown())
+        state.pressed = true;
+    if (const QMenu *menu = level()->menu()) {
+        state.expandable = !menu->isEmpty();
+        state.expanded = menu->isVisible();
+    }
+    return state;
+}
+
+QString CLevelAccessible::text(QAccessible::Text t) const
+{
+    if (t == QAccessible::Name && level()->accessibleName().isEmpty())
+        return plainName(level());
+    return QAccessibleWidget::text(t);
+}
+
+QStringList CLevelAccessible::actionNames() const
+{
+    QStringList names;
+    if (opensMenu())
+        names << showMenuAction() << pressAction();
+    return names + QAccessibleWidget::actionNames();
+}
+
+void CLevelAccessible::doAction(const QString &actionName)
+{
+    if (actionName == showMenuAction() || actionName == pressAction()) {
+        if (opensMenu())
+            CLevelKeyNavigator::popUpMenu(level());
+        return;
+    }
+    QAccessibleWidget::doAction(actionName);
+}
+
+QStringList CLevelAccessible::keyBindingsForAction(const QString &actionName) const
+{
+    if (actionName == showMenuAction())
+        return {QStringLiteral("Down"), QStringLiteral("Return")};
+    return QAccessibleWidget::keyBindingsForAction(actionName);
+}

@@ -1,0 +1,133 @@
+#include "CLevelEntryAccessible.h"
+
+#include "CLevelKeyNavigator.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QMenu>
+#include <QWindow>
+
+CLevelEntryAccessible::CLevelEntryAccessible(QMenu *menu, QAction *entry)
+    : m_menu(menu)
+    , m_entry(entry)
+{ }
+
+bool CLevelEntryAccessible::isValid() const
+{
+    return m_menu && m_entry;
+}
+
+QObject *CLevelEntryAccessible::object() const
+{
+    return m_entry;
+}
+
+QWindow *CLevelEntryAccessible::window() const
+{
+    return m_menu ? m_menu->windowHandle() : nullptr;
+}
+
+QAccessibleInterface *CLevelEntryAccessible::childAt(int, int) const
+{
+    return nullptr;
+}
+
+QAccessibleInterface *CLevelEntryAccessible::parent() const
+{
+    return m_menu ? QAccessible::queryAccessibleInterface(m_menu.data()) : nullptr;
+}
+
+QAccessibleInterface *CLevelEntryAccessible::child(int) const
+{
+    return nullptr;
+}
+
+int CLevelEntryAccessible::childCount() const
+{
+    return 0;
+}
+
+int CLevelEntryAccessible::indexOfChild(const QAccessibleInterface *) const
+{
+    return -1;
+}
+
+// The bar doubles every "&" of a name so that Qt shows no mnemonic; the reader gets the name.
+QString CLevelEntryAccessible::text(QAccessible::Text t) const
+{
+    if (!m_entry)
+        return QString();
+    switch (t) {
+    case QAccessible::Name: {
+        QString name = m_entry->text();
+        return name.replace(QLatin1String("&&"), QLatin1String("&"));
+    }
+    case QAccessible::Description:
+        return isCurrent() ? QCoreApplication::translate("CLevelEntryAccessible", "current")
+                           : QString();
+    default:
+        return QString();
+    }
+}
+
+void CLevelEntryAccessible::setText(QAccessible::Text, const QString &) { }
+
+QRect CLevelEntryAccessible::rect() const
+{
+    if (!isValid() || !m_menu->isVisible())
+        return QRect();
+    const QRect geometry = m_menu->actionGeometry(m_entry);
+    return geometry.translated(m_menu->mapToGlobal(QPoint(0, 0)));
+}
+
+QAccessible::Role CLevelEntryAccessible::role() const
+{
+    return m_entry && m_entry->isSeparator() ? QAccessible::Separator : QAccessible::MenuItem;
+}
+
+QAccessible::State CLevelEntryAccessible::state() const
+{
+    QAccessible::State state;
+    if (!isValid())
+        return state;
+    state.invisible = !m_menu->isVisible() || !m_entry->isVisible();
+    state.focusable = true;
+    state.focused = m_menu->activeAction() == m_entry;
+    state.disabled = !m_entry->isEnabled();
+    state.selectable = true;
+    state.selected = isCurrent();
+    return state;
+}
+
+void *CLevelEntryAccessible::interface_cast(QAccessible::InterfaceType type)
+{
+    if (type == QAccessible::ActionInterface)
+        return static_cast<QAccessibleActionInterface *>(this);
+    return nullptr;
+}
+
+QStringList CLevelEntryAccessible::actionNames() const
+{
+    if (!m_entry || !m_entry->isEnabled())
+        return QStringList();
+    return {pressAction()};
+}
+
+void CLevelEntryAccessible::doAction(const QString &actionName)
+{
+    if (actionName != pressAction() || !m_entry || !m_entry->isEnabled())
+        return;
+    // The receivers of the choice may show another graph, which deletes the entry and this
+    // interface with it: nothing is touched afterwards.
+    m_entry->trigger();
+}
+
+QStringList CLevelEntryAccessible::keyBindingsForAction(const QString &) const
+{
+    return QStringList();
+}
+
+bool CLevelEntryAccessible::isCurrent() const
+{
+    return m_menu && m_entry && CLevelKeyNavigator::currentEntry(m_menu) == m_entry;
+}

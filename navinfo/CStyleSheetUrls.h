@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// The url() references of a Qt style sheet, found the way Qt's style-sheet parser finds them, and
+// the rule that keeps the bar from loading anything but a regular file or a Qt resource through
+// them: Qt opens a url's file while it applies the sheet, and a FIFO or a device there would
+// block or flood the host's GUI thread. Qt Core only, so that the checker can use it as well.
+class CStyleSheetUrls
+{
+public:
+    // One url(...) of a sheet: where it lies in the sheet's text (from "url(" to its closing
+    // parenthesis inclusive) and the file name that Qt opens for it.
+    struct Reference
+    {
+        int start = 0;
+        int length = 0;
+        QString fileName;
+        bool ambiguous = false; // a comment or a backslash in the name, which Qt may read otherwise
+    };
+
+    // The references whose file is no regular file and no Qt resource, in the order of the text.
+    // A reference whose name Qt's parser would read in more than one way is counted among them.
+    static QList<Reference> unresolved(const QString &sheet);
+
+    // The sheet with each unresolved reference left out; every other character stays.
+    static QString withoutUnresolved(const QString &sheet);
+
+    // Whether Qt's loading of fileName reaches a regular file or a file in Qt's resources.
+    static bool resolves(const QString &fileName);
+};

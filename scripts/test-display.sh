@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Runs the widget, operator and demo tests (the CTest labels bar, plugin, robustness and demo)
+# on a real X server: on Qt's xcb platform under Xvfb, once as they are and once at
+# QT_SCALE_FACTOR=2 QT_FONT_DPI=144, so that real popups, focus, hover and pointer input, and
+# high-DPI layouts are covered besides the offscreen runs of scripts/test.sh. First with the
+# default preset (Qt 5), then with the qt6 preset where Qt 6 is installed, or is installed by
+# the script when it runs as root. The builds are brought up to date first; they are those of
+# scripts/test.sh, so after it nothing is built again.
+# BREADCRUMB_WERROR=ON makes compiler warnings errors (CI sets it).
+set -euo pipefail
+source "$(dirname "$0")/common.sh"
+
+with_qt6=0
+if ensure_qt6_packages; then
+    with_qt6=1
+fi
+ensure_packages "${BREADCRUMB_DISPLAY_PACKAGES[@]}"
+
+labels='^(bar|plugin|robustness|demo)$'
+
+# run_on_display PRESET [VARIABLE=VALUE...]: the labelled tests of PRESET on xcb under an Xvfb
+# of their own, with the variables given. One test at a time: the windows of tests running side
+# by side on one display would take the keyboard focus and the pointer from each other.
+run_on_display()
+{
+    local preset=$1
+    shift
+    echo "== $preset on xcb under Xvfb${*:+, $*}"
+    (cd "$BREADCRUMB_ROOT" && env BREADCRUMB_TEST_PLATFORM=xcb "$@" \
+        xvfb-run --auto-servernum --server-args='-screen 0 1920x1080x24 -nolisten tcp' \
+        ctest --preset "$preset" -L "$labels" -j 1)
+}
+
+presets=(default)
+if [ "$with_qt6" -eq 1 ]; then
+    presets+=(qt6)
+fi
+for preset in "${presets[@]}"; do
+    configure_and_build "$preset" -DBREADCRUMB_WERROR="${BREADCRUMB_WERROR:-OFF}"
+    run_on_display "$preset"
+    run_on_display "$preset" QT_SCALE_FACTOR=2 QT_FONT_DPI=144
+done

@@ -1,0 +1,89 @@
+# Runs breadcrumb-demo --print-state on a copy of the sample installation that CASE changes, with
+# OVK_MODULE_DIR pointing at the copy's module directory.
+#   cmake -DDEMO=<demo executable> -DSAMPLE_DIR=<sample installation> -DWORK_DIR=<scratch>
+#         -DCASE=<case> -P RunDemoOnTree.cmake
+# CASE fifo:        NavigationWidget.json is a FIFO without a writer; the demo does not wait for
+#                   one, and says the tree cannot be read.
+# CASE dev-zero:    NavigationWidget.json is a link to /dev/zero; the demo reads none of it, and
+#                   says the tree cannot be read.
+# CASE escape-link: a folder of the picture directory links to a folder outside the installation;
+#                   the demo opens no graph through it.
+# CASE nul-name:    a node's name holds a NUL; the demo prints it escaped, and the whole state.
+
+cmake_minimum_required(VERSION 3.16)
+
+set(root "${WORK_DIR}/installation")
+file(REMOVE_RECURSE "${WORK_DIR}")
+file(MAKE_DIRECTORY "${root}/bin/module")
+file(COPY "${SAMPLE_DIR}/data" "${SAMPLE_DIR}/resource" DESTINATION "${root}")
+set(tree "${root}/data/model/NavigationWidget.json")
+
+# run_demo(<arguments...>): runs the demo on the copy; leaves status, output and errors.
+function(run_demo)
+    execute_process(
+        COMMAND "${CMAKE_COMMAND}" -E env "OVK_MODULE_DIR=${root}/bin/module"
+                "${DEMO}" --print-state ${ARGN}
+        TIMEOUT 30 RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+    set(status "${result}" PARENT_SCOPE)
+    set(output "${output}" PARENT_SCOPE)
+    set(errors "${errors}" PARENT_SCOPE)
+endfunction()
+
+function(expect_status expected)
+    if(NOT status STREQUAL expected)
+        message(FATAL_ERROR "breadcrumb-demo ended with \"${status}\", not ${expected}:\n"
+                            "${output}\n${errors}")
+    endif()
+endfunction()
+
+function(expect_says regex)
+    if(NOT errors MATCHES "${regex}")
+        message(FATAL_ERROR "breadcrumb-demo should have said '${regex}' but said:\n${errors}")
+    endif()
+endfunction()
+
+if(CASE STREQUAL "fifo" OR CASE STREQUAL "dev-zero")
+    file(REMOVE "${tree}")
+    if(CASE STREQUAL "fifo")
+        execute_process(COMMAND mkfifo "${tree}" RESULT_VARIABLE result)
+        if(NOT result EQUAL 0)
+            message(FATAL_ERROR "mkfifo ${tree} failed")
+        endif()
+    else()
+        file(CREATE_LINK /dev/zero "${tree}" SYMBOLIC)
+    endif()
+    run_demo()
+    expect_status(1)
+    expect_says("The navigation tree ${tree} cannot be read: it is missing, not a regular file")
+
+elseif(CASE STREQUAL "escape-link")
+    set(secret "${WORK_DIR}/secret")
+    file(COPY "${SAMPLE_DIR}/data/pic/plant/overview.svg" DESTINATION "${secret}")
+    file(RENAME "${secret}/overview.svg" "${secret}/secret.svg")
+    file(CREATE_LINK "${secret}" "${root}/data/pic/escape" SYMBOLIC)
+    run_demo(--graph escape/secret.svg)
+    expect_status(1)
+    expect_says("Cannot display the graph \"escape/secret\\.svg\": it lies outside the picture "
+                "directory")
+    # A link that stays inside the picture directory is followed.
+    file(CREATE_LINK "${root}/data/pic/plant" "${root}/data/pic/inside" SYMBOLIC)
+    run_demo(--graph inside/overview.svg)
+    expect_status(0)
+
+elseif(CASE STREQUAL "nul-name")
+    file(READ "${tree}" content)
+    string(REPLACE "\"name\": \"Intake\"" "\"name\": \"In\\u0000take\"" content "${content}")
+    file(WRITE "${tree}" "${content}")
+    run_demo(--graph treatment/intake.svg)
+    expect_status(0)
+    foreach(line "graph: treatment/intake.svg" "level 2: In\\u0000take" "  menu: In\\u0000take"
+                 "  menu: Filtration")
+        string(FIND "${output}" "${line}\n" position)
+        if(position EQUAL -1)
+            message(FATAL_ERROR "breadcrumb-demo printed no line \"${line}\":\n${output}")
+        endif()
+    endforeach()
+
+else()
+    message(FATAL_ERROR "CASE must be fifo, dev-zero, escape-link or nul-name, not \"${CASE}\"")
+endif()

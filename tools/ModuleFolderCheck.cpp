@@ -1,0 +1,76 @@
+#include "ModuleFolderCheck.h"
+
+#include <QFile>
+#include <QStringList>
+
+namespace {
+
+// The machine an ELF file is built for: its class (32 or 64 bits), byte order and machine
+// number. Empty for a file that is not ELF or does not open, which says nothing of its machine.
+QByteArray elfMachine(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    const QByteArray header = file.read(20);
+    if (header.size() < 20
+        || !header.startsWith("\x7f"
+                              "ELF"))
+        return QByteArray();
+    return header.mid(4, 2) + header.mid(18, 2);
+}
+
+} // namespace
+
+ModuleFolderCheck::ModuleFolderCheck(const QDir &rootDir, const QString &moduleDir,
+                                     const Build &build, const QString &ownBinary)
+    : m_rootDir(rootDir)
+    , m_moduleDir(QDir::cleanPath(moduleDir))
+    , m_build(build)
+    , m_ownMachine(elfMachine(ownBinary))
+{ }
+
+ModuleFolderCheck::Build ModuleFolderCheck::thisBuild()
+{
+    return {QStringLiteral(BREADCRUMB_MODULE_SUBDIR), QStringLiteral(BREADCRUMB_PLATFORM),
+            QStringLiteral(BREADCRUMB_PLUGIN_FILE_NAME)};
+}
+
+// Only a build whose module folder is named for its platform says what the folders beside it
+// are named for. A plug-in built for another machine may well be that folder's own build, so
+// only one built for this build's machine counts. The folders are visited in sorted order, so
+// the report is the same each time.
+void ModuleFolderCheck::run(CheckReport &report) const
+{
+    const QStringList parts = m_build.moduleSubdir.split(QLatin1Char('/'));
+    if (parts.size() != 2 || parts.at(1) != m_build.platform)
+        return;
+    const QDir top(m_rootDir.filePath(parts.at(0)));
+    const QStringList folders = top.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString &folder : folders) {
+        if (folder == m_build.platform)
+            continue;
+        const QString path = top.filePath(folder);
+        const bool inUse = QDir::cleanPath(path) == m_moduleDir;
+        if (!inUse && !holdsPluginOfThisMachine(path))
+            continue;
+        const QString message = inUse
+                ? QStringLiteral("named for the platform \"%1\", but the bar reads this "
+                                 "installation from it with this build, which is for "
+                                 "\"%2\" and belongs in %3")
+                          .arg(folder, m_build.platform, m_build.moduleSubdir)
+                : QStringLiteral("named for the platform \"%1\", but its %2 is built for "
+                                 "the same machine as this build for \"%3\", which "
+                                 "belongs in %4")
+                          .arg(folder, m_build.pluginFileName, m_build.platform,
+                               m_build.moduleSubdir);
+        report.add(CheckReport::Severity::Warning, m_rootDir.relativeFilePath(path), QString(),
+                   message);
+    }
+}
+
+bool ModuleFolderCheck::holdsPluginOfThisMachine(const QString &folder) const
+{
+    return !m_ownMachine.isEmpty()
+            && elfMachine(QDir(folder).filePath(m_build.pluginFileName)) == m_ownMachine;
+}
