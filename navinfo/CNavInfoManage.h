@@ -16,7 +16,6 @@
 #include <optional>
 
 class NavReadObserver;
-class QJsonObject;
 
 // The navigation model of one bar: reads the button-group and navigation files of the
 // installation once, at construction, and answers the bar's path and sibling queries. While
