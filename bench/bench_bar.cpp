@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QToolButton>
 
+#include <chrono>
 #include <memory>
 
 namespace {
@@ -45,6 +46,14 @@ void returnToEventLoop()
 Shape wideShape(int siblings)
 {
     return Shape{1, siblings, siblings, siblings, 2};
+}
+
+template<typename Work>
+double secondsOf(Work &&work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 // What the host passes on a click: the graph file's path and the node's name.
@@ -136,6 +145,58 @@ BENCHMARK_CAPTURE(BM_SetCurrentGraph, shown, true)
         ->RangeMultiplier(10)
         ->Range(10, 1000)
         ->Unit(benchmark::kMicrosecond);
+
+// A level's menu on a shown bar with `siblings` entries at levels 1 to 3, each iteration on a new
+// bar: filling the menus on the first setCurrentGraph (`fill_ms`), the first popup of the
+// level-3 menu, which lays out all its entries (`popup_ms`), and refilling every menu on the
+// next setCurrentGraph (`refill_ms`). The benchmark's time is the three together.
+void BM_LevelMenu(benchmark::State &state)
+{
+    const int siblings = static_cast<int>(state.range(0));
+    double fill = 0;
+    double popup = 0;
+    double refill = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        BarFixture fixture = barFixture(siblings, true);
+        if (!fixture.bar) {
+            state.SkipWithError("could not write the installation");
+            return;
+        }
+        QMenu *menu = levelMenu(*fixture.bar, 3);
+        state.ResumeTiming();
+        fill += secondsOf([&] {
+            fixture.bar->setCurrentGraph(fixture.clicks[0].data, fixture.clicks[0].name);
+            returnToEventLoop();
+        });
+        popup += secondsOf([&] {
+            menu->popup(fixture.host->mapToGlobal(QPoint(0, 40)));
+            returnToEventLoop();
+        });
+        state.PauseTiming();
+        menu->hide();
+        returnToEventLoop();
+        state.ResumeTiming();
+        refill += secondsOf([&] {
+            fixture.bar->setCurrentGraph(fixture.clicks[1].data, fixture.clicks[1].name);
+            returnToEventLoop();
+        });
+        state.PauseTiming();
+        const bool full = barShowsFullPath(*fixture.bar, siblings);
+        fixture.bar.reset(); // before the host window, which would delete it too
+        fixture.host.reset();
+        returnToEventLoop();
+        state.ResumeTiming();
+        if (!full) {
+            state.SkipWithError("the bar did not show the generated path");
+            return;
+        }
+    }
+    state.counters["fill_ms"] = fill * 1e3 / state.iterations();
+    state.counters["popup_ms"] = popup * 1e3 / state.iterations();
+    state.counters["refill_ms"] = refill * 1e3 / state.iterations();
+}
+BENCHMARK(BM_LevelMenu)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The same menu work without the bar: clear three styled menus and refill each with `entries`
 // actions through the calls the bar uses. What the bar costs beyond this is its own; the largest

@@ -1,3 +1,4 @@
+#include "CInstallationFiles.h"
 #include "CNavInfoManage.h"
 #include "GeneratedInstallation.h"
 #include "MemorySample.h"
@@ -5,6 +6,9 @@
 #include "ReadingFloor.h"
 
 #include <benchmark/benchmark.h>
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <malloc.h>
 
@@ -86,8 +90,9 @@ bool hasTree(const CNavInfoManage &model, const GeneratedInstallation &tree)
 
 // Every iteration measures the floor and then the construction of one model, so that both are
 // timed side by side under the same conditions; `x_floor` is the model's time over the floor's.
-// The model is destroyed after its time is taken. With `firstModelAlive`, another model of the
-// same files lives throughout: each timed model is a later bar.
+// The model's destruction is timed apart (`destroy_ms`, `destroy_x_floor`). With
+// `firstModelAlive`, another model of the same files lives throughout: each timed model is a
+// later bar, whose destruction leaves the shared tables to the first.
 //
 // Each timed part starts on a heap whose free memory was handed back (malloc_trim): after the
 // hundreds of thousands of blocks that the part before freed, glibc would otherwise first merge
@@ -102,6 +107,7 @@ void measureConstruction(benchmark::State &state, bool firstModelAlive)
             = firstModelAlive ? std::make_unique<CNavInfoManage>() : nullptr;
     double floorSeconds = 0;
     double modelSeconds = 0;
+    double destroySeconds = 0;
     for (auto _ : state) {
         malloc_trim(0);
         floorSeconds
@@ -115,11 +121,15 @@ void measureConstruction(benchmark::State &state, bool firstModelAlive)
             state.SkipWithError("the model did not read the generated tree");
             return;
         }
+        destroySeconds += secondsOf([&model] { model.reset(); });
     }
     state.counters["nodes"] = tree.nodeCount();
     state.counters["nav_MB"] = megabytes(tree.navigationFileBytes());
     state.counters["floor_ms"] = floorSeconds * 1e3 / state.iterations();
     state.counters["x_floor"] = modelSeconds / floorSeconds;
+    // Without another model alive, the timed model holds the last reference to its tables.
+    state.counters["destroy_ms"] = destroySeconds * 1e3 / state.iterations();
+    state.counters["destroy_x_floor"] = destroySeconds / floorSeconds;
 }
 
 void BM_FirstModel(benchmark::State &state)
@@ -137,7 +147,9 @@ BENCHMARK(BM_LaterModel)->Apply(plantSizes)->UseManualTime()->Unit(benchmark::kM
 // The heap each model adds while it lives (glibc's bytes in use, before and after its
 // construction): the first model of the files, and the largest of three later ones made while
 // the first lives. `first_x_nav` is the first model's heap over the navigation file's size,
-// `later_pct_first` a later model's heap in percent of the first one's.
+// `later_pct_first` a later model's heap in percent of the first one's, and
+// `last_freed_pct_first` what destroying the first model frees once the later ones are gone, in
+// percent of what it added.
 void BM_ModelHeap(benchmark::State &state)
 {
     const GeneratedInstallation *plant = activePlant(state);
@@ -146,9 +158,10 @@ void BM_ModelHeap(benchmark::State &state)
     const GeneratedInstallation &tree = *plant;
     double firstMB = 0;
     double laterMB = 0;
+    double freedMB = 0;
     for (auto _ : state) {
         const double beforeFirst = MemorySample::now().heapInUseMB;
-        const CNavInfoManage first;
+        auto first = std::make_unique<CNavInfoManage>();
         firstMB = MemorySample::now().heapInUseMB - beforeFirst;
         std::vector<std::unique_ptr<CNavInfoManage>> later;
         for (int i = 0; i < 3; ++i) {
@@ -156,6 +169,10 @@ void BM_ModelHeap(benchmark::State &state)
             later.push_back(std::make_unique<CNavInfoManage>());
             laterMB = std::max(laterMB, MemorySample::now().heapInUseMB - before);
         }
+        later.clear();
+        const double beforeLast = MemorySample::now().heapInUseMB;
+        first.reset();
+        freedMB = beforeLast - MemorySample::now().heapInUseMB;
     }
     const double navigationMB = megabytes(tree.navigationFileBytes());
     state.counters["nodes"] = tree.nodeCount();
@@ -164,6 +181,7 @@ void BM_ModelHeap(benchmark::State &state)
     state.counters["first_x_nav"] = firstMB / navigationMB;
     state.counters["later_KB"] = laterMB * 1024;
     state.counters["later_pct_first"] = 100 * laterMB / firstMB;
+    state.counters["last_freed_pct_first"] = 100 * freedMB / firstMB;
 }
 BENCHMARK(BM_ModelHeap)->Apply(plantSizes)->Iterations(1);
 
@@ -197,6 +215,31 @@ void BM_FirstModelPeak(benchmark::State &state)
     state.counters["floor_peak_x_nav"] = floorMB / navigationMB;
 }
 BENCHMARK(BM_FirstModelPeak)->Apply(plantSizes)->Iterations(1);
+
+// Reading a file that is over the read limit, beside the floor of the 100 000-node plant: a
+// sparse file whose size says so (none of it is read) and a link to /proc/self/pagemap, which
+// tells no size and is read up to one byte past the limit.
+void BM_ReadLimit(benchmark::State &state, bool sparse)
+{
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("NavigationWidget.json"));
+    QFile file(path);
+    const bool made = sparse
+            ? file.open(QIODevice::WriteOnly) && file.resize(CInstallationFiles::kReadLimit + 1)
+            : QFile::link(QStringLiteral("/proc/self/pagemap"), path);
+    if (!made) {
+        state.SkipWithError("could not make the file");
+        return;
+    }
+    for (auto _ : state) {
+        malloc_trim(0);
+        if (CInstallationFiles::read(path))
+            state.SkipWithError("a file over the limit was read");
+    }
+    state.counters["limit_MB"] = megabytes(CInstallationFiles::kReadLimit);
+}
+BENCHMARK_CAPTURE(BM_ReadLimit, sparse_file_over_limit, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReadLimit, link_to_pagemap, false)->Unit(benchmark::kMillisecond);
 
 struct QueryFixture
 {

@@ -16,7 +16,6 @@
 #include <optional>
 
 class NavReadObserver;
-class QJsonObject;
 
 // The navigation model of one bar: reads the button-group and navigation files of the
 // installation once, at construction, and answers the bar's path and sibling queries. While
@@ -34,16 +33,9 @@ public:
     explicit CNavInfoManage(QObject *parent = nullptr, NavReadObserver *observer = nullptr);
     ~CNavInfoManage() override;
 
-    // The installation's directory data/<subdirectory>, two levels above the module directory.
-    // Each move that fails leaves the directory where it stands, so a broken installation only
-    // yields files that do not open.
+    // The installation's directory data/<subdirectory>, and the safe reading of the
+    // installation's files, the bar's style sheet among them; see CInstallationFiles.
     static QDir installationDir(const QString &subdirectory);
-
-    // The whole content of `filePath` when it names a regular file (symbolic links followed) that
-    // opens for reading; nothing otherwise, as for a file that does not open. A FIFO, a device or
-    // a socket is never read: opening a FIFO that has no writer blocks until one comes, a device
-    // such as /dev/zero never ends, and the installation's files are read on the host's GUI
-    // thread.
     static std::optional<QByteArray> readInstallationFile(const QString &filePath);
 
     // The two keys of the path table for a node with `name` and `data`; the bar forms them from
@@ -77,11 +69,6 @@ private:
     void takeTables(const CNavTableSet &tableSet);
     void readConfiguration(Reading &reading);
     void noteParseError();
-    void readTopItem(const QJsonObject &item1, const QString &group, int position);
-    void registerNode(const NavNode &node, const QList<QString> &path);
-    void adoptData(NavNode &folder, const QList<QString> &folderPath, const NavNode &descendant,
-                   const QList<QString> &descendantPath);
-    void storeFirstPath(const QString &key, const QList<QString> &path);
 
     QString m_btnJsonPath;
     QString m_navJsonPath;

@@ -1,5 +1,6 @@
 #include "BarProbe.h"
 #include "CBreadcrumbNavWidget.h"
+#include "CInstallationFiles.h"
 #include "InstallationTree.h"
 #include "LogCapture.h"
 #include "Watchdog.h"
@@ -25,7 +26,7 @@ constexpr unsigned kDeadlineSeconds = 20;
 // The three files of a tree together are a few hundred bytes; the rest is Qt's and the test's.
 constexpr qint64 kMostBytesRead = 4 * 1024 * 1024;
 
-enum class SpecialFile { Fifo, LinkToDevZero, Directory };
+enum class SpecialFile { Fifo, LinkToDevZero, Directory, LinkToPagemap, SparseOverLimit };
 
 // What the process has read through read() and its kin so far, or -1 where the kernel does not
 // tell (no /proc/self/io).
@@ -80,6 +81,12 @@ bool placeSpecialFile(SpecialFile kind, const QString &path)
         return QFile::link(QStringLiteral("/dev/zero"), path);
     case SpecialFile::Directory:
         return QDir().mkpath(path);
+    case SpecialFile::LinkToPagemap:
+        return QFile::link(QStringLiteral("/proc/self/pagemap"), path);
+    case SpecialFile::SparseOverLimit: {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.resize(CInstallationFiles::kReadLimit + 1);
+    }
     }
     return false;
 }
@@ -88,8 +95,9 @@ bool placeSpecialFile(SpecialFile kind, const QString &path)
 
 Q_DECLARE_METATYPE(SpecialFile)
 
-// A FIFO, a device or a directory where a configuration file or the style sheet should be: the
-// bar always comes back, reads nothing of it, and behaves as it does when that file is missing.
+// A FIFO, a device, a directory or a file over the read limit where a configuration file or the
+// style sheet should be: the bar always comes back, reads nothing of it or no more than the
+// limit, and behaves as it does when that file is missing.
 class tst_NonRegularFiles : public QObject
 {
     Q_OBJECT
@@ -114,15 +122,26 @@ void tst_NonRegularFiles::specialFileActsAsMissing_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<SpecialFile>("kind");
+    QTest::addColumn<qint64>("mostBytesRead");
 
-    const QList<QPair<const char *, SpecialFile>> kinds{
-            {"FIFO with no writer", SpecialFile::Fifo},
-            {"link to /dev/zero", SpecialFile::LinkToDevZero},
-            {"directory", SpecialFile::Directory}};
+    struct Kind
+    {
+        const char *what;
+        SpecialFile kind;
+        qint64 mostBytesRead;
+    };
+    // A regular file that tells no size, as those of /proc, is read up to the read limit.
+    const QList<Kind> kinds{
+            {"FIFO with no writer", SpecialFile::Fifo, kMostBytesRead},
+            {"link to /dev/zero", SpecialFile::LinkToDevZero, kMostBytesRead},
+            {"directory", SpecialFile::Directory, kMostBytesRead},
+            {"link to /proc/self/pagemap", SpecialFile::LinkToPagemap,
+             CInstallationFiles::kReadLimit + kMostBytesRead},
+            {"sparse file over the read limit", SpecialFile::SparseOverLimit, kMostBytesRead}};
     for (const QString &file : {kNavigationFile, kButtonGroupFile, kStyleSheetFile}) {
-        for (const auto &kind : kinds) {
-            const QByteArray row = QFileInfo(file).fileName().toUtf8() + " is a " + kind.first;
-            QTest::newRow(row.constData()) << file << kind.second;
+        for (const Kind &kind : kinds) {
+            const QByteArray row = QFileInfo(file).fileName().toUtf8() + " is a " + kind.what;
+            QTest::newRow(row.constData()) << file << kind.kind << kind.mostBytesRead;
         }
     }
 }
@@ -131,6 +150,7 @@ void tst_NonRegularFiles::specialFileActsAsMissing()
 {
     QFETCH(QString, file);
     QFETCH(SpecialFile, kind);
+    QFETCH(qint64, mostBytesRead);
     InstallationTree tree;
     QVERIFY(writeAllFiles(tree));
     const QString path = tree.root() + QLatin1Char('/') + file;
@@ -144,7 +164,7 @@ void tst_NonRegularFiles::specialFileActsAsMissing()
     QCOMPARE(special.styleSheet, missing.styleSheet);
     QCOMPARE(special.shown, missing.shown);
     if (special.bytesRead >= 0)
-        QVERIFY2(special.bytesRead < kMostBytesRead,
+        QVERIFY2(special.bytesRead < mostBytesRead,
                  qPrintable(QStringLiteral("%1 bytes read").arg(special.bytesRead)));
 }
 

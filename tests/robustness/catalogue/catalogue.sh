@@ -93,6 +93,7 @@ special_file()
     case $kind in
         fifo) mkfifo "$file" ;;
         "link to /dev/zero") ln -s /dev/zero "$file" ;;
+        "link to /proc/self/pagemap") ln -s /proc/self/pagemap "$file" ;;
         directory) mkdir "$file" ;;
     esac
     run "$row" "$(basename "$file") is a ${kind/fifo/FIFO with no writer}, 100 bars" --bars 100 --graph "$sand"
@@ -111,6 +112,14 @@ devzero-stylesheet() { special_file devzero-stylesheet "link to /dev/zero" "$sty
 directory-navigation() { special_file directory-navigation directory "$model/NavigationWidget.json"; }
 directory-buttongroups() { special_file directory-buttongroups directory "$model/ButtonGroupWidget.json"; }
 directory-stylesheet() { special_file directory-stylesheet directory "$style"; }
+
+# A regular file that tells no size and never ends: read up to the read limit, then dropped.
+for name in navigation buttongroups stylesheet; do
+    row "pagemap-$name"
+done
+pagemap-navigation() { special_file pagemap-navigation "link to /proc/self/pagemap" "$model/NavigationWidget.json"; }
+pagemap-buttongroups() { special_file pagemap-buttongroups "link to /proc/self/pagemap" "$model/ButtonGroupWidget.json"; }
+pagemap-stylesheet() { special_file pagemap-stylesheet "link to /proc/self/pagemap" "$style"; }
 
 one_group='print "{\"g\": {\"used\": 1, \"opt\": 2, \"name\": \"G\", \"data\": \"1\"}}"'
 

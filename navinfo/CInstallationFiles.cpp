@@ -1,0 +1,106 @@
+#include "CInstallationFiles.h"
+
+#include "CFileUtil.h"
+
+#include <QFile>
+
+#include <algorithm>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// The buffer's first size for a file that reports none (files in /proc and /sys report 0).
+constexpr qint64 kFirstUnannouncedCapacity = 64 * 1024;
+
+bool isRegularFile(const QByteArray &nativePath)
+{
+    struct stat status;
+    return ::stat(nativePath.constData(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+// The size of the regular file open at `descriptor`, or nothing when it is no regular file.
+std::optional<qint64> regularFileSize(int descriptor)
+{
+    struct stat status;
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode))
+        return std::nullopt;
+    return qint64(status.st_size);
+}
+
+// The next capacity of a buffer that `filled` bytes have filled: doubled, and never more than
+// one byte past the limit, which is all it takes to see that a file goes beyond it.
+qint64 grownCapacity(qint64 filled)
+{
+    return std::min(std::max(2 * filled, kFirstUnannouncedCapacity),
+                    CInstallationFiles::kReadLimit + 1);
+}
+
+// Everything from `descriptor` to its end, or nothing when that is more than the limit or a
+// read fails. The buffer starts at the announced size and one byte more, so that a regular file
+// that does not change while it is read is read into it in one go and its end is seen at once;
+// the buffer grows only for a file that goes on beyond its size.
+std::optional<QByteArray> readToEnd(int descriptor, qint64 announcedSize)
+{
+    QByteArray bytes;
+    qint64 capacity = announcedSize > 0 ? announcedSize + 1 : kFirstUnannouncedCapacity;
+    qint64 filled = 0;
+    for (;;) {
+        if (filled == capacity) {
+            if (capacity > CInstallationFiles::kReadLimit)
+                return std::nullopt;
+            capacity = grownCapacity(filled);
+        }
+        // reserve() allocates exactly what it is asked for, where resize() beyond the capacity
+        // would round up to the next power of two.
+        bytes.reserve(int(capacity));
+        bytes.resize(int(capacity));
+        const ssize_t count = ::read(descriptor, bytes.data() + filled, size_t(capacity - filled));
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0)
+            return std::nullopt;
+        if (count == 0)
+            break;
+        filled += count;
+    }
+    bytes.resize(int(filled));
+    return bytes;
+}
+
+} // namespace
+
+QDir CInstallationFiles::directory(const QString &subdirectory)
+{
+    QDir dir(QString::fromStdString(ovk_public::CFileUtil::getCurModuleDir()));
+    dir.cdUp();
+    dir.cdUp();
+    dir.cd(QStringLiteral("data"));
+    dir.cd(subdirectory);
+    return dir;
+}
+
+std::optional<QByteArray> CInstallationFiles::read(const QString &filePath)
+{
+    const QByteArray nativePath = QFile::encodeName(filePath);
+    // Looking before opening keeps devices from being opened at all.
+    if (nativePath.isEmpty() || !isRegularFile(nativePath))
+        return std::nullopt;
+
+    // The file may be replaced between the look and the opening: O_NONBLOCK keeps a FIFO put in
+    // its place from blocking the open, and what was opened is looked at once more. On a regular
+    // file O_NONBLOCK changes nothing.
+    const int descriptor = ::open(nativePath.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return std::nullopt;
+    std::optional<QByteArray> bytes;
+    const std::optional<qint64> size = regularFileSize(descriptor);
+    // A file that says it is over the limit is not read at all.
+    if (size && *size <= kReadLimit)
+        bytes = readToEnd(descriptor, *size);
+    ::close(descriptor);
+    return bytes;
+}

@@ -1,0 +1,113 @@
+#include "CNavTableBuilder.h"
+
+#include <QStringBuilder>
+
+#include <iterator>
+
+namespace {
+
+const QChar kPathSeparator = QLatin1Char('/');
+const QChar kKeySeparator = QLatin1Char(':');
+
+// A backslash before every backslash and every `separator`, so that texts joined with
+// `separator` can be told apart again. A text without either is shared, not copied.
+QString escaped(const QString &text, QChar separator)
+{
+    const QChar escape = QLatin1Char('\\');
+    if (!text.contains(escape) && !text.contains(separator))
+        return text;
+    QString result;
+    result.reserve(text.size() + 4);
+    for (const QChar c : text) {
+        if (c == escape || c == separator)
+            result += escape;
+        result += c;
+    }
+    return result;
+}
+
+} // namespace
+
+CNavTableBuilder::CNavTableBuilder(PathTable &paths, SiblingTable &siblings)
+    : m_paths(paths)
+    , m_siblings(siblings)
+{ }
+
+CNavTableBuilder::SiblingSlot CNavTableBuilder::topSlot(const QString &group)
+{
+    return SiblingSlot(NavLevelKey{2, escaped(group, kPathSeparator)});
+}
+
+CNavTableBuilder::SiblingSlot CNavTableBuilder::childSlot(const SiblingSlot &parent,
+                                                          const QString &name)
+{
+    const NavLevelKey &key = parent.key();
+    return SiblingSlot(NavLevelKey{
+            key.level + 1, key.parentPath % kPathSeparator % escaped(name, kPathSeparator)});
+}
+
+void CNavTableBuilder::registerNode(const NavNode &node, const QList<QString> &path,
+                                    SiblingSlot &slot)
+{
+    storeFirstPath(nameKey(node.name, node.data), path, m_nameKeyHint);
+    storeFirstPath(dataKey(node.data), path, m_dataKeyHint);
+    append(slot, node);
+}
+
+void CNavTableBuilder::registerFolder(const NavNode &folder, const QList<QString> &descendantPath,
+                                      SiblingSlot &slot)
+{
+    storeFirstPath(nameKey(folder.name, folder.data), descendantPath, m_folderKeyHint);
+    append(slot, folder);
+}
+
+QString CNavTableBuilder::nameKey(const QString &name, const QString &data)
+{
+    return escaped(name, kKeySeparator) % kKeySeparator % dataKey(data);
+}
+
+QString CNavTableBuilder::dataKey(const QString &data)
+{
+    return escaped(data, kKeySeparator);
+}
+
+NavLevelKey CNavTableBuilder::siblingKey(const QList<QString> &path)
+{
+    QString parentPath;
+    for (int i = 0; i + 1 < path.size(); ++i) {
+        if (i > 0)
+            parentPath += kPathSeparator;
+        parentPath += escaped(path.at(i), kPathSeparator);
+    }
+    return NavLevelKey{static_cast<int>(path.size()), parentPath};
+}
+
+// The first list stored under a key stays. A key that sorts strictly between the hint's key and
+// the next one is new, and goes there at once; any other key is looked up, and inserted at the
+// place the lookup found, only when it is new. Either way the hint then points at the key.
+void CNavTableBuilder::storeFirstPath(const QString &key, const QList<QString> &path,
+                                      InsertionHint &hint)
+{
+    if (hint.valid && hint.position.key() < key) {
+        const PathTable::iterator next = std::next(hint.position);
+        if (next == m_paths.end() || key < next.key()) {
+            hint.position = m_paths.insert(next, key, path);
+            return;
+        }
+    }
+    PathTable::iterator place = m_paths.lowerBound(key);
+    if (place == m_paths.end() || key < place.key())
+        place = m_paths.insert(place, key, path);
+    else if (place.value().isEmpty())
+        place.value() = path;
+    hint = {place, true};
+}
+
+// Nothing copies the table while it is built, and a QMap moves no value when it grows, so a list
+// once found stays where it is.
+void CNavTableBuilder::append(SiblingSlot &slot, const NavNode &node)
+{
+    if (!slot.m_list)
+        slot.m_list = &m_siblings[slot.m_key];
+    slot.m_list->append(SiblingEntry(node.data, node));
+}

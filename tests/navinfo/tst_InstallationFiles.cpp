@@ -1,0 +1,152 @@
+#include "CInstallationFiles.h"
+#include "CNavInfoManage.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+constexpr qint64 kMiB = 1024 * 1024;
+
+// AddressSanitizer keeps freed blocks in quarantine, so there the peak holds every size the
+// buffer grew through: the peak then says nothing of what the reading keeps at once.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kPeakIsMeaningful = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kPeakIsMeaningful = false;
+#else
+constexpr bool kPeakIsMeaningful = true;
+#endif
+#else
+constexpr bool kPeakIsMeaningful = true;
+#endif
+
+// A counter of /proc/self/io or /proc/self/status ("rchar", "VmHWM"), or -1 where the kernel
+// does not give it.
+qint64 procCounter(const QString &file, const QByteArray &name)
+{
+    QFile proc(file);
+    if (!proc.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : proc.readAll().split('\n')) {
+        if (line.startsWith(name + ':'))
+            return line.mid(name.size() + 1).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
+
+qint64 bytesReadSoFar()
+{
+    return procCounter(QStringLiteral("/proc/self/io"), "rchar");
+}
+
+qint64 peakResidentBytes()
+{
+    const qint64 kilobytes = procCounter(QStringLiteral("/proc/self/status"), "VmHWM");
+    return kilobytes < 0 ? -1 : kilobytes * 1024;
+}
+
+// Makes the kernel forget the process's peak resident size, which then starts again at the
+// current size; false where it cannot.
+bool resetPeakResident()
+{
+    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
+    return clearRefs.open(QIODevice::WriteOnly) && clearRefs.write("5") == 1;
+}
+
+// A file of `size` zero bytes that takes no room on the disk.
+bool writeSparseFile(const QString &path, qint64 size)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.resize(size);
+}
+
+} // namespace
+
+// The reading of the installation's files stops at its limit: a file over it reads as a file
+// that does not open, however it came to be over it, and takes no more memory than the limit.
+class tst_InstallationFiles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void fileOverLimitIsNotRead_data();
+    void fileOverLimitIsNotRead();
+    void fileAtLimitIsReadWhole();
+    void modelForwardsToSafeRead();
+};
+
+void tst_InstallationFiles::fileOverLimitIsNotRead_data()
+{
+    QTest::addColumn<bool>("sparse");
+    QTest::addColumn<qint64>("mostBytesRead");
+
+    // The sparse file tells its size, so none of it is read.
+    QTest::newRow("sparse file one byte over the limit") << true << kMiB;
+    // A file of /proc tells no size: it is read up to one byte past the limit.
+    QTest::newRow("link to /proc/self/pagemap, which tells no size and never ends")
+            << false << CInstallationFiles::kReadLimit + 2 * kMiB;
+}
+
+void tst_InstallationFiles::fileOverLimitIsNotRead()
+{
+    QFETCH(bool, sparse);
+    QFETCH(qint64, mostBytesRead);
+    const QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("NavigationWidget.json"));
+    if (sparse)
+        QVERIFY(writeSparseFile(path, CInstallationFiles::kReadLimit + 1));
+    else
+        QVERIFY(QFile::link(QStringLiteral("/proc/self/pagemap"), path));
+
+    const bool peakKnown = resetPeakResident();
+    const qint64 peakBefore = peakResidentBytes();
+    const qint64 readBefore = bytesReadSoFar();
+    const std::optional<QByteArray> bytes = CInstallationFiles::read(path);
+    const qint64 bytesRead = bytesReadSoFar() - readBefore;
+    const qint64 peakGrowth = peakResidentBytes() - peakBefore;
+
+    QVERIFY(!bytes);
+    if (readBefore >= 0)
+        QVERIFY2(bytesRead <= mostBytesRead, qPrintable(QString::number(bytesRead)));
+    // The room beyond the limit is for the test's own pages.
+    if (kPeakIsMeaningful && peakKnown && peakBefore >= 0)
+        QVERIFY2(peakGrowth <= CInstallationFiles::kReadLimit + 16 * kMiB,
+                 qPrintable(QStringLiteral("peak grew by %1 MiB").arg(peakGrowth / kMiB)));
+}
+
+void tst_InstallationFiles::fileAtLimitIsReadWhole()
+{
+    const QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("NavigationWidget.json"));
+    QVERIFY(writeSparseFile(path, CInstallationFiles::kReadLimit));
+
+    const std::optional<QByteArray> bytes = CInstallationFiles::read(path);
+
+    QVERIFY(bytes);
+    QCOMPARE(qint64(bytes->size()), CInstallationFiles::kReadLimit);
+    QCOMPARE(bytes->count('\0'), bytes->size());
+}
+
+void tst_InstallationFiles::modelForwardsToSafeRead()
+{
+    const QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString over = dir.filePath(QStringLiteral("over.qss"));
+    const QString small = dir.filePath(QStringLiteral("small.qss"));
+    QVERIFY(writeSparseFile(over, CInstallationFiles::kReadLimit + 1));
+    QFile file(small);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write("QToolButton { color: red; }") > 0);
+    file.close();
+
+    QVERIFY(!CNavInfoManage::readInstallationFile(over));
+    QCOMPARE(CNavInfoManage::readInstallationFile(small),
+             std::optional<QByteArray>("QToolButton { color: red; }"));
+}
+
+QTEST_GUILESS_MAIN(tst_InstallationFiles)
+#include "tst_InstallationFiles.moc"
