@@ -1,6 +1,7 @@
 # What `cmake --install` and CPack deliver, in three components:
 #   runtime      the plug-in, in the module directory, and breadcrumb-check, in the prefix's
-#                program folder (in the module directory with BREADCRUMB_CHECKER_IN_MODULE_DIR)
+#                program folder (in the module directory with BREADCRUMB_CHECKER_IN_MODULE_DIR);
+#                the licence and the changelog in the documentation folder (CMAKE_INSTALL_DOCDIR)
 #   development  the interface and version headers, the CMake package and the pkg-config file
 #   sample       a complete installation to try the bar on: the demo host, the sample
 #                configuration, pictures and style sheet and the two stand-in host libraries,
@@ -41,6 +42,9 @@ install(TARGETS breadcrumbnav
         LIBRARY DESTINATION "${BREADCRUMB_MODULE_SUBDIR}" COMPONENT runtime)
 install(TARGETS breadcrumb-check
         RUNTIME DESTINATION "${BREADCRUMB_CHECKER_SUBDIR}" COMPONENT runtime)
+# The licence goes wherever the binaries go, as their licence asks.
+install(FILES "${PROJECT_SOURCE_DIR}/LICENSE" "${PROJECT_SOURCE_DIR}/CHANGELOG.md"
+        DESTINATION "${CMAKE_INSTALL_DOCDIR}" COMPONENT runtime)
 
 # development
 # The version header, for hosts that compile against a given release.

@@ -6,8 +6,8 @@
 
 BREADCRUMB_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-# valgrind runs the re-entrant menu suite under memcheck; on Debian it needs glibc's debug
-# symbols (libc6-dbg) to start at all.
+# valgrind runs the re-entrant menu suite under memcheck in every run, and every widget suite in
+# scripts/test-valgrind.sh; on Debian it needs glibc's debug symbols (libc6-dbg) to start at all.
 BREADCRUMB_PACKAGES=(cmake ninja-build g++ qtbase5-dev qtbase5-dev-tools liblog4cplus-dev
                      libqt5svg5-dev qttools5-dev-tools fonts-dejavu-core pkg-config valgrind
                      libc6-dbg)

@@ -1,14 +1,18 @@
 #include "ModuleFolderCheck.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 
 namespace {
 
 // The machine an ELF file is built for: its class (32 or 64 bits), byte order and machine
 // number. Empty for a file that is not ELF or does not open, which says nothing of its machine.
+// Only a regular file is opened: opening a FIFO in the plug-in's place would wait for a writer.
 QByteArray elfMachine(const QString &path)
 {
+    if (!QFileInfo(path).isFile())
+        return QByteArray();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return QByteArray();

@@ -1,7 +1,7 @@
 # Checks the files that a plain install writes, or that the package holds: exactly those listed
 # in EXPECTED, so never a configuration file, a picture, a style sheet or a host library.
 #   cmake -DBUILD_DIR=<build tree> -DMODULE_SUBDIR=<module directory> -DCHECKER_SUBDIR=<folder>
-#         -DLIBDIR=<folder> -DQT_MAJOR=<5 or 6> -DWORK_DIR=<scratch> -DEXPECTED=<file list>
+#         -DLIBDIR=<folder> -DDOCDIR=<folder> -DQT_MAJOR=<5 or 6> -DWORK_DIR=<scratch> -DEXPECTED=<file list>
 #         -DMODE=install|package [-DCPACK=<cpack> -DPACKAGE=<file name> -DTAR=<tar>]
 #         -P CheckFileList.cmake
 # MODE install: installs into a host's tree that already holds its own configuration, style

@@ -51,12 +51,14 @@ function(tree_files variable root)
 endfunction()
 
 # expected_files(<variable> <file>): the lines of <file>, with <module> standing for
-# MODULE_SUBDIR, <checker> for CHECKER_SUBDIR, <lib> for LIBDIR and <qt> for QT_MAJOR, sorted.
+# MODULE_SUBDIR, <checker> for CHECKER_SUBDIR, <lib> for LIBDIR, <doc> for DOCDIR and <qt> for
+# QT_MAJOR, sorted.
 function(expected_files variable file)
     file(STRINGS "${file}" lines)
     list(TRANSFORM lines REPLACE "^<module>/" "${MODULE_SUBDIR}/")
     list(TRANSFORM lines REPLACE "^<checker>/" "${CHECKER_SUBDIR}/")
     list(TRANSFORM lines REPLACE "^<lib>/" "${LIBDIR}/")
+    list(TRANSFORM lines REPLACE "^<doc>/" "${DOCDIR}/")
     list(TRANSFORM lines REPLACE "<qt>" "${QT_MAJOR}")
     list(SORT lines)
     set(${variable} "${lines}" PARENT_SCOPE)

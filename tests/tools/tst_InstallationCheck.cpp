@@ -6,6 +6,8 @@
 
 #include <QtTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 // Positions 0 and 1 belong to "Plant", position 2 to "Yard"; later positions to no group.
@@ -42,6 +44,8 @@ private slots:
     void findings();
     void unreadableFile_data();
     void unreadableFile();
+    void specialFile_data();
+    void specialFile();
     void summaryAndPaths();
     void installationOutOfReach_data();
     void installationOutOfReach();
@@ -336,6 +340,48 @@ void tst_InstallationCheck::unreadableFile()
     QCOMPARE(report.graphFiles, std::optional<int>(2));
     QCOMPARE(report.unreachableGraphs, graphsMatched ? std::optional<int>(1) : std::nullopt);
     QCOMPARE(report.count(CheckReport::Severity::Info), graphsMatched ? 1 : 0);
+}
+
+// A FIFO with no writer or a device in a configuration file's place is reported at once as a
+// file that does not open: the check neither waits for a writer nor reads the device.
+void tst_InstallationCheck::specialFile_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("fifo"); // or a link to /dev/zero
+    QTest::addColumn<QString>("consequence");
+
+    const QString navigation = "the bar shows no path for any graph";
+    const QString groups = "the bar shows every path with an empty group name";
+    for (const bool fifo : {true, false}) {
+        const char *kind = fifo ? "FIFO" : "link to /dev/zero";
+        QTest::addRow("navigation file is a %s", kind)
+                << "data/model/NavigationWidget.json" << fifo << navigation;
+        QTest::addRow("button-group file is a %s", kind)
+                << "data/model/ButtonGroupWidget.json" << fifo << groups;
+    }
+}
+
+void tst_InstallationCheck::specialFile()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, fifo);
+    QFETCH(QString, consequence);
+
+    InstallationTree tree;
+    QVERIFY(tree.writeConfiguration(kGroups, InstallationTree::navigationOf(kSingleItem)));
+    writeGraphs(tree, {"a.svg", "b.svg"});
+    const QString path = tree.root() + '/' + file;
+    QVERIFY(QFile::remove(path));
+    if (fifo)
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else
+        QVERIFY(QFile::link("/dev/zero", path));
+
+    const CheckReport report = InstallationCheck(tree.root()).run();
+
+    QVERIFY(!report.findings.isEmpty());
+    QCOMPARE(ReportPrinter::line(report.findings.first()),
+             file + ": error: does not open (it is not a regular file); " + consequence);
 }
 
 void tst_InstallationCheck::summaryAndPaths()

@@ -5,6 +5,8 @@
 
 #include <QtTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 const ModuleFolderCheck::Build kBuild{"bin/linux-x86_64", "linux-x86_64", "libbreadcrumbnav.so"};
@@ -38,7 +40,7 @@ private slots:
 };
 
 // A plug-in is "path: machine": "x86-64" or "aarch64" (an ELF header of that machine), or
-// "text" (no ELF file). The check's own binary is an x86-64 one.
+// "text" (no ELF file) or "fifo" (a FIFO with no writer). The check's own binary is an x86-64 one.
 void tst_ModuleFolderCheck::findings_data()
 {
     QTest::addColumn<QString>("moduleSubdir"); // of the build
@@ -75,6 +77,9 @@ void tst_ModuleFolderCheck::findings_data()
             << QStringList{"bin/win64/breadcrumbnav.dll: x86-64",
                            "bin/linux-aarch64/libbreadcrumbnav.so: text"}
             << QStringList();
+    QTest::newRow("a FIFO in the plug-in's place, which is not waited on")
+            << kBuild.moduleSubdir << "bin/linux-x86_64"
+            << QStringList{"bin/linux-aarch64/libbreadcrumbnav.so: fifo"} << QStringList();
     QTest::newRow("module directory outside the build's top folder")
             << kBuild.moduleSubdir << "app/modules"
             << QStringList{"app/modules/libbreadcrumbnav.so: x86-64"} << QStringList();
@@ -98,7 +103,13 @@ void tst_ModuleFolderCheck::findings()
     QVERIFY(QDir(tree.root()).mkpath(moduleDir));
     for (const QString &plugin : qAsConst(plugins)) {
         const QStringList parts = plugin.split(": ");
-        QVERIFY(tree.writeFile(parts.at(0), contents.value(parts.at(1))));
+        if (parts.at(1) == "fifo") {
+            const QString path = tree.root() + '/' + parts.at(0);
+            QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else {
+            QVERIFY(tree.writeFile(parts.at(0), contents.value(parts.at(1))));
+        }
     }
     QVERIFY(tree.writeFile("own-binary", contents.value("x86-64")));
     ModuleFolderCheck::Build build = kBuild;

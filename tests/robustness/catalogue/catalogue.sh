@@ -98,7 +98,7 @@ special_file()
     esac
     run "$row" "$(basename "$file") is a ${kind/fifo/FIFO with no writer}, 100 bars" --bars 100 --graph "$sand"
 }
-for kind in fifo devzero directory; do
+for kind in fifo devzero pagemap directory; do
     for name in navigation buttongroups stylesheet; do
         row "$kind-$name"
     done
@@ -109,6 +109,9 @@ fifo-stylesheet() { special_file fifo-stylesheet fifo "$style"; }
 devzero-navigation() { special_file devzero-navigation "link to /dev/zero" "$model/NavigationWidget.json"; }
 devzero-buttongroups() { special_file devzero-buttongroups "link to /dev/zero" "$model/ButtonGroupWidget.json"; }
 devzero-stylesheet() { special_file devzero-stylesheet "link to /dev/zero" "$style"; }
+pagemap-navigation() { special_file pagemap-navigation "link to /proc/self/pagemap" "$model/NavigationWidget.json"; }
+pagemap-buttongroups() { special_file pagemap-buttongroups "link to /proc/self/pagemap" "$model/ButtonGroupWidget.json"; }
+pagemap-stylesheet() { special_file pagemap-stylesheet "link to /proc/self/pagemap" "$style"; }
 directory-navigation() { special_file directory-navigation directory "$model/NavigationWidget.json"; }
 directory-buttongroups() { special_file directory-buttongroups directory "$model/ButtonGroupWidget.json"; }
 directory-stylesheet() { special_file directory-stylesheet directory "$style"; }

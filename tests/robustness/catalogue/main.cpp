@@ -64,6 +64,16 @@ QToolButton *levelButton(const QWidget *bar, int level)
     return bar->findChild<QToolButton *>(QStringLiteral("button_%1").arg(level));
 }
 
+// The width the bar asks of a layout once shown: the levels get their least widths only then.
+int shownMinimumWidth(QWidget &window, QWidget *bar)
+{
+    window.show();
+    QCoreApplication::processEvents();
+    const int width = bar->minimumSizeHint().width();
+    window.hide();
+    return width;
+}
+
 // "G > A > B [1, 3, 2]": the shown levels and the number of entries in each one's menu.
 QString shownPath(const QWidget *bar)
 {
@@ -187,7 +197,7 @@ int main(int argc, char *argv[])
                          .arg(graph.size() > 80 ? graph.left(60) + QStringLiteral("...") : graph,
                               shownPath(bar))
                          .arg(perCall, 0, 'f', 3)
-                         .arg(bar->minimumSizeHint().width());
+                         .arg(shownMinimumWidth(window, bar));
     }
 
     if (parser.isSet(openMenuOption) && !parser.values(graphOption).isEmpty()) {
