@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BreadcrumbNav developers
+// SPDX-License-Identifier: BSD-3-Clause
 #pragma once
 
 // The process's memory at one moment, in megabytes: the resident size (VmRSS of

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BreadcrumbNav developers
+// SPDX-License-Identifier: BSD-3-Clause
 // breadcrumb-check on generated installations: how the whole check grows with the number of
 // top-level items and with the number of button groups.
 

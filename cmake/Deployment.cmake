@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The BreadcrumbNav developers
+# SPDX-License-Identifier: BSD-3-Clause
 # What `cmake --install` and CPack deliver, in three components:
 #   runtime      the plug-in, in the module directory, and breadcrumb-check, in the prefix's
 #                program folder (in the module directory with BREADCRUMB_CHECKER_IN_MODULE_DIR);

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The BreadcrumbNav developers
+# SPDX-License-Identifier: BSD-3-Clause
 # Installs the sample installation's data/ and resource/ files (BREADCRUMB_SAMPLE_SOURCE) below
 # the install prefix. A file that is already there belongs to the installation and is kept as it
 # is: configuration, pictures and style sheets are the integrator's once installed. So is a link

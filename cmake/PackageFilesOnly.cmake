@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The BreadcrumbNav developers
+# SPDX-License-Identifier: BSD-3-Clause
 # Runs in CPack once the archive is made: writes it again from the staged files, with entries for
 # files only. Unpacked into a host's tree, an archive's folder entry would give the host's folder
 # of that name the archive's mode and owner; without one, tar leaves existing folders as they are

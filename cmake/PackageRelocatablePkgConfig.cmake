@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The BreadcrumbNav developers
+# SPDX-License-Identifier: BSD-3-Clause
 # Runs in CPack once the package's files are staged: the archive is unpacked where its user
 # chooses, so its pkg-config file finds the installation from its own place (${pcfiledir}) instead
 # of naming the staging folder.

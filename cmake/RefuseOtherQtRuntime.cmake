@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The BreadcrumbNav developers
+# SPDX-License-Identifier: BSD-3-Clause
 # Runs when the install reaches the binaries of a build (BREADCRUMB_INSTALLED_FILES, relative to
 # the install prefix): one of them that is installed already, built with a Qt major version other
 # than this build's (BREADCRUMB_QT_MAJOR), stops the install instead of being replaced. A Qt 5

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The BreadcrumbNav developers
+# SPDX-License-Identifier: BSD-3-Clause
 # The configure summary: what was found, what will be built and where it installs.
 
 # breadcrumb_built(<variable> <condition variable> [<why not>]): "yes", or "no" and why not.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The BreadcrumbNav developers
+# SPDX-License-Identifier: BSD-3-Clause
 # The uninstall target: removes the files that the last `cmake --install` of the build tree
 # BUILD_DIR wrote, as its install manifest lists them (install_manifest.txt, or
 # install_manifest_<component>.txt for an install of one component). Folders stay: they may be

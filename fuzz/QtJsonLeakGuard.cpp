@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BreadcrumbNav developers
+// SPDX-License-Identifier: BSD-3-Clause
 // Qt 5.15's JSON parser leaks the earlier value of a repeated member key when that value is an
 // object or an array (as in {"items": [{"a": {"b": [1]}, "a": {}}]}). The leak is Qt's, so the
 // fuzz targets exempt what the parser allocates from leak detection, and nothing else. Qt 6's

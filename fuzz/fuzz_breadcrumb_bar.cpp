@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BreadcrumbNav developers
+// SPDX-License-Identifier: BSD-3-Clause
 // libFuzzer target for the bar: builds a CBreadcrumbNavWidget on the two configuration files of
 // the input and drives it as a host and a user do.
 //

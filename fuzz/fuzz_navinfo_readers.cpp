@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BreadcrumbNav developers
+// SPDX-License-Identifier: BSD-3-Clause
 // libFuzzer target for the two readers of CNavInfoManage.
 //
 // The input is split at its first NUL byte: the part before it becomes ButtonGroupWidget.json,

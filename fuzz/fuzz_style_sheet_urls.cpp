@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BreadcrumbNav developers
+// SPDX-License-Identifier: BSD-3-Clause
 // libFuzzer target for CStyleSheetUrls, the rule that leaves out of the bar's style sheet every
 // url() whose file is no regular file or Qt resource.
 //

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The BreadcrumbNav developers
+# SPDX-License-Identifier: BSD-3-Clause
 """Checks the links of the repository's Markdown files, to run by hand after editing them.
 
 Every relative link must name a file or folder that exists, and every #anchor a heading of the

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The BreadcrumbNav developers
+# SPDX-License-Identifier: BSD-3-Clause
 # Shared by the quick-start scripts: the Debian packages the build needs, and the build itself
 # through the presets of CMakePresets.json. Source it; it defines ensure_packages,
 # ensure_qt6_packages, configure, configure_and_build, configure_and_build_targets, run_tests,

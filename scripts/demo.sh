@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The BreadcrumbNav developers
+# SPDX-License-Identifier: BSD-3-Clause
 # Builds the demo host with what it needs (not the tests) and runs it on the sample installation
 # of the build tree.
 # Without a display (neither DISPLAY nor WAYLAND_DISPLAY is set) the demo renders its window

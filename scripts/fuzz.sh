@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The BreadcrumbNav developers
+# SPDX-License-Identifier: BSD-3-Clause
 # Builds the three libFuzzer targets with the fuzz preset (clang, in build-fuzz/) and runs each one
 # for a bounded time from a scratch copy of its committed seeds. Any finding fails: a crash, a
 # sanitizer report, a broken invariant, a leak or an input that runs too long.

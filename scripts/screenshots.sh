@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The BreadcrumbNav developers
+# SPDX-License-Identifier: BSD-3-Clause
 # Renders the README's screenshots with the demo host on Qt's offscreen platform:
 #   docs/breadcrumb-demo.png    the sample installation, the menu of level 2 open
 #   docs/breadcrumb-narrow.png  a 360 px window on the long names of docs/long-names/, with the

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The BreadcrumbNav developers
+# SPDX-License-Identifier: BSD-3-Clause
 # Runs the widget, operator and demo tests (the CTest labels bar, plugin, robustness and demo)
 # on a real X server: on Qt's xcb platform under Xvfb, once as they are and once at
 # QT_SCALE_FACTOR=2 QT_FONT_DPI=144, so that real popups, focus, hover and pointer input, and

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The BreadcrumbNav developers
+# SPDX-License-Identifier: BSD-3-Clause
 # Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer (the sanitized preset,
 # in build-asan/) and runs the test suite there.
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The BreadcrumbNav developers
+# SPDX-License-Identifier: BSD-3-Clause
 # Runs the widget suites (the QtTest programs of tests/bar, tests/plugin and tests/robustness)
 # under valgrind's memcheck, on the default preset's build in build/. Qt's own code carries no
 # sanitizer checks, so a freed menu or widget that Qt goes on using is seen by memcheck alone.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The BreadcrumbNav developers
+# SPDX-License-Identifier: BSD-3-Clause
 # Builds everything with the default preset (Qt 5) and runs the whole test suite under CTest;
 # then the same with the qt6 preset (Qt 6, in build-qt6/) where Qt 6 is installed, or is
 # installed by the script when it runs as root.

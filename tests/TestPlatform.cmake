@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The BreadcrumbNav developers
+# SPDX-License-Identifier: BSD-3-Clause
 # Read by CTest with the tests, before any of them runs (TEST_INCLUDE_FILES of tests/): the Qt
 # platform every test runs on. Qt's offscreen platform unless BREADCRUMB_TEST_PLATFORM names
 # another, so that a run chooses the platform without configuring or building again:

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BreadcrumbNav developers
+// SPDX-License-Identifier: BSD-3-Clause
 #include "ReadEvents.h"
 
 const ReadEvents::Group *ReadEvents::group(const QString &key) const

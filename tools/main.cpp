@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BreadcrumbNav developers
+// SPDX-License-Identifier: BSD-3-Clause
 // breadcrumb-check: reads an installation's navigation files as the breadcrumb bar reads them and
 // reports what the bar would list, show and ignore.
 

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The BreadcrumbNav developers
+# SPDX-License-Identifier: BSD-3-Clause
 # Runs breadcrumb-demo as a user would and checks what it did.
 #   cmake -DDEMO=<demo executable> -DMODE=<mode> [-DGRAPH=<graph>] [-DEXPECTED=<file>]
 #         [-DSTATUS=<exit status>] [-DSHOT=<file name>] [-DSAYS=<regex>]

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The BreadcrumbNav developers
+# SPDX-License-Identifier: BSD-3-Clause
 # Runs breadcrumb-demo --print-state on a copy of the sample installation that CASE changes, with
 # OVK_MODULE_DIR pointing at the copy's module directory.
 #   cmake -DDEMO=<demo executable> -DSAMPLE_DIR=<sample installation> -DWORK_DIR=<scratch>

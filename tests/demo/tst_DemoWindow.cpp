@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BreadcrumbNav developers
+// SPDX-License-Identifier: BSD-3-Clause
 // The demo window as a user drives it: the plug-in loaded from its file, the bar's real menus,
 // the window's own wiring between the bar, the graph view and the status bar.
 

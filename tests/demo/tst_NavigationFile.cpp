@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BreadcrumbNav developers
+// SPDX-License-Identifier: BSD-3-Clause
 // Where the demo starts when the user names no graph: the first graph of the navigation tree.
 
 #include "InstallationTree.h"

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The BreadcrumbNav developers
+# SPDX-License-Identifier: BSD-3-Clause
 # Installs a Qt 5 and a Qt 6 build into one prefix, each with its own module directory, and
 # builds a host for each against its own package: with find_package and with pkg-config alone;
 # each build's checker runs where it is installed.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The BreadcrumbNav developers
+# SPDX-License-Identifier: BSD-3-Clause
 # Builds two small hosts against the installed package, as an integrator builds one: the CMake
 # host in HOST_SOURCE with find_package, and the host of pkgconfig-host/ with pkg-config alone.
 # Each one loads the plug-in; the CMake host prints the path the bar shows (EXPECTED).

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The BreadcrumbNav developers
+# SPDX-License-Identifier: BSD-3-Clause
 # Checks the files that a plain install writes, or that the package holds: exactly those listed
 # in EXPECTED, so never a configuration file, a picture, a style sheet or a host library.
 #   cmake -DBUILD_DIR=<build tree> -DMODULE_SUBDIR=<module directory> -DCHECKER_SUBDIR=<folder>

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The BreadcrumbNav developers
+# SPDX-License-Identifier: BSD-3-Clause
 # Reads the installed breadcrumbnav-qt<N>.pc with pkg-config as a host's build does: plain
 # absolute paths, the include directory that holds the interface and version headers with Qt
 # Core's flags, which it requires, Qt Core to link, the plug-in's file and the version. The

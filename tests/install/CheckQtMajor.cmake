@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The BreadcrumbNav developers
+# SPDX-License-Identifier: BSD-3-Clause
 # Configures the host in HOST_SOURCE against the installed package, with Qt found before the
 # package and after it. With the Qt major version that the plug-in is built with (QT_MAJOR) the
 # host configures; with the other one the package refuses it, in either order, and says why:

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The BreadcrumbNav developers
+# SPDX-License-Identifier: BSD-3-Clause
 # Configures the project in VERSIONS_SOURCE against the installed package; it fails when a request
 # by version is answered against the promise (same major version, no newer minor one).
 #   cmake -DBUILD_DIR=<build tree> -DWORK_DIR=<scratch> -DQT_MAJOR=<5 or 6>

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The BreadcrumbNav developers
+# SPDX-License-Identifier: BSD-3-Clause
 # Shared by the install tests that build hosts against an installed package, as an integrator
 # builds one: a fresh build that knows only the installation's prefix. Each host is run in the
 # installed module directory and must load the plug-in.

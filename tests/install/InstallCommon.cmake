@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The BreadcrumbNav developers
+# SPDX-License-Identifier: BSD-3-Clause
 # Shared by the install tests: a fresh scratch folder, the build tree installed into a prefix,
 # and the files of an installed tree.
 

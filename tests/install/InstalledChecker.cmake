@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The BreadcrumbNav developers
+# SPDX-License-Identifier: BSD-3-Clause
 # Runs the installed breadcrumb-check as an integrator does, from wherever it is installed and
 # without arguments: it finds the host's utility library in the module directory and checks the
 # installation it lies in.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The BreadcrumbNav developers
+# SPDX-License-Identifier: BSD-3-Clause
 # Installs the build tree into a prefix whose module directory holds a plug-in built with the
 # other Qt major version already: the install stops with a message that says what to do, and the
 # other build's plug-in stays as it is.

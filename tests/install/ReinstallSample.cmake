@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The BreadcrumbNav developers
+# SPDX-License-Identifier: BSD-3-Clause
 # Installs the sample component three times into one prefix, the second time over an installation
 # whose configuration, style sheet and pictures the integrator has made their own: those stay as
 # they are, each with one line in the install output, while a missing sample file and our own

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The BreadcrumbNav developers
+# SPDX-License-Identifier: BSD-3-Clause
 # The uninstall target removes exactly what the last install of the build tree wrote: every file
 # of that install, and nothing of the host's own, neither its files nor its folders, nor what an
 # earlier install of another component wrote.

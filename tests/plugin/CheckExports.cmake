@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The BreadcrumbNav developers
+# SPDX-License-Identifier: BSD-3-Clause
 # Lists the dynamic symbols that the plug-in defines, as a host's dynamic loader sees them, and
 # checks that they are the Qt entry points in ENTRY_POINTS and nothing else: any other symbol
 # would be bound in a host's process, where a library of the host may define the same name.

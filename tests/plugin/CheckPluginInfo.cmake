@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The BreadcrumbNav developers
+# SPDX-License-Identifier: BSD-3-Clause
 # Reads the plug-in's metadata with Qt's qtplugininfo as an integrator does, with no option but
 # the plug-in's absolute path, and checks that it accepts the metadata and names our interface id.
 #   cmake -DQTPLUGININFO=<tool> -DPLUGIN=<absolute path of the plug-in> -P CheckPluginInfo.cmake

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The BreadcrumbNav developers
+# SPDX-License-Identifier: BSD-3-Clause
 # Runs breadcrumb-check as an integrator would and checks what it printed and how it ended.
 #   cmake -DCHECK=<tool> -DEXIT=<code> -DWORK_DIR=<scratch folder> -DMODULE_SUBDIR=<folders>
 #         [-DFIXTURE=<folder>] [-DWITHOUT_BIN=ON] [-DROOT=<folder>] [-DARGS=<arguments>]

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BreadcrumbNav developers
+// SPDX-License-Identifier: BSD-3-Clause
 // A host built against the installed package: it loads the plug-in, asks it for a bar, tells the
 // bar which graph it displays and prints the path that the bar then shows.
 //   package-host GRAPH   (GRAPH relative to the installation's picture directory)

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BreadcrumbNav developers
+// SPDX-License-Identifier: BSD-3-Clause
 // A host compiled with nothing but what pkg-config gives for the installed package:
 //   c++ main.cpp $(pkg-config --cflags --libs breadcrumbnav-qt5)
 // It loads the plug-in named on its command line and prints the interface it implements and

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The BreadcrumbNav developers
+# SPDX-License-Identifier: BSD-3-Clause
 # Repeats the rows of docs/robustness.md. Each row makes a hostile or unusual installation in a
 # temporary directory (from the sample installation, or generated), runs robustness-host on it
 # under /usr/bin/time and prints the time, the peak memory, the exit status, the error lines the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The BreadcrumbNav developers
+// SPDX-License-Identifier: BSD-3-Clause
 // robustness-host: a host program for trying the bar on hostile and unusual installations. It
 // loads the plug-in with QPluginLoader, makes bars as a host does, shows graphs on them by name
 // through the meta-object, and prints what the bars show and how long each step took. The
