@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: BSD-3-Clause
 #include "DemoWindow.h"
 
+#include "CPrintableText.h"
+
 #include "GraphView.h"
 #include "NavigationFile.h"
 
@@ -37,35 +39,6 @@ QString shownText(const QString &text)
 {
     QString shown = text;
     return shown.replace(QLatin1String("&&"), QLatin1String("&"));
-}
-
-// Names come from the installation's files and may hold any character: a control character
-// printed as it stands would end or garble the line, and a NUL would cut the output for whoever
-// reads it as a C string. Such characters are printed as \n, \r, \t or \uXXXX.
-QString printable(const QString &text)
-{
-    QString printable;
-    printable.reserve(text.size());
-    for (const QChar character : text) {
-        if (character.category() != QChar::Other_Control) {
-            printable += character;
-            continue;
-        }
-        switch (character.unicode()) {
-        case '\n':
-            printable += QLatin1String("\\n");
-            break;
-        case '\r':
-            printable += QLatin1String("\\r");
-            break;
-        case '\t':
-            printable += QLatin1String("\\t");
-            break;
-        default:
-            printable += QStringLiteral("\\u%1").arg(character.unicode(), 4, 16, QLatin1Char('0'));
-        }
-    }
-    return printable;
 }
 
 // Whether path, an absolute clean path, lies inside the folder dir (absolute and clean too).
@@ -316,18 +289,20 @@ QToolButton *DemoWindow::levelButton(int level) const
 
 QString DemoWindow::stateText() const
 {
-    QStringList lines{QStringLiteral("graph: %1").arg(printable(m_currentGraph))};
+    QStringList lines{QStringLiteral("graph: %1").arg(CPrintableText::escaped(m_currentGraph))};
     for (int level = 0; level < LevelCount; ++level) {
         const QToolButton *button = levelButton(level);
         if (!button)
             continue;
         lines.append(QStringLiteral("level %1: %2")
-                             .arg(QString::number(level), printable(shownText(button->text()))));
+                             .arg(QString::number(level),
+                                  CPrintableText::escaped(shownText(button->text()))));
         if (!button->menu())
             continue;
         for (const QAction *entry : button->menu()->actions()) {
             if (!entry->isSeparator())
-                lines.append(QStringLiteral("  menu: %1").arg(printable(shownText(entry->text()))));
+                lines.append(QStringLiteral("  menu: %1")
+                                     .arg(CPrintableText::escaped(shownText(entry->text()))));
         }
     }
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: BSD-3-Clause
 #include "ReportPrinter.h"
 
+#include "CPrintableText.h"
+
 #include <numeric>
 
 namespace {
@@ -34,7 +36,7 @@ QString pathText(const QStringList &path)
         return QStringLiteral("(none)");
     QStringList names;
     for (const QString &name : path)
-        names.append(name.isEmpty() ? QStringLiteral("\"\"") : ReportPrinter::escaped(name));
+        names.append(name.isEmpty() ? QStringLiteral("\"\"") : CPrintableText::escaped(name));
     return names.join(QStringLiteral(" > "));
 }
 
@@ -46,7 +48,8 @@ ReportPrinter::ReportPrinter(const CheckReport &report)
 
 QString ReportPrinter::text(bool withPaths) const
 {
-    QString text = QStringLiteral("Installation: %1\n\n").arg(escaped(m_report.root));
+    QString text
+            = QStringLiteral("Installation: %1\n\n").arg(CPrintableText::escaped(m_report.root));
     if (!m_report.findings.isEmpty())
         text += findingsText() + QLatin1Char('\n');
     if (withPaths)
@@ -56,42 +59,13 @@ QString ReportPrinter::text(bool withPaths) const
 
 QString ReportPrinter::line(const CheckReport::Finding &finding)
 {
-    QString text = escaped(finding.file);
+    QString text = CPrintableText::escaped(finding.file);
     if (finding.line > 0)
         text += QStringLiteral(":%1:%2").arg(finding.line).arg(finding.column);
     text += QStringLiteral(": ") + severityText(finding.severity) + QStringLiteral(": ");
     if (!finding.where.isEmpty())
-        text += escaped(finding.where) + QStringLiteral(": ");
-    return text + escaped(finding.message);
-}
-
-// Names come from the installation's files and folders, which may hold any character: a
-// control character printed as it stands would end or garble the line, and a NUL would end the
-// report for whoever reads it as a C string.
-QString ReportPrinter::escaped(const QString &text)
-{
-    QString escaped;
-    escaped.reserve(text.size());
-    for (const QChar character : text) {
-        if (character.category() != QChar::Other_Control) {
-            escaped += character;
-            continue;
-        }
-        switch (character.unicode()) {
-        case '\n':
-            escaped += QLatin1String("\\n");
-            break;
-        case '\r':
-            escaped += QLatin1String("\\r");
-            break;
-        case '\t':
-            escaped += QLatin1String("\\t");
-            break;
-        default:
-            escaped += QStringLiteral("\\u%1").arg(character.unicode(), 4, 16, QLatin1Char('0'));
-        }
-    }
-    return escaped;
+        text += CPrintableText::escaped(finding.where) + QStringLiteral(": ");
+    return text + CPrintableText::escaped(finding.message);
 }
 
 QString ReportPrinter::findingsText() const
@@ -106,7 +80,8 @@ QString ReportPrinter::pathsText() const
 {
     QString text = QStringLiteral("Paths the bar shows for the nodes it lists:\n");
     for (const CheckReport::ShownPath &shown : m_report.paths)
-        text += QStringLiteral("  %1: %2\n").arg(escaped(shown.where), pathText(shown.path));
+        text += QStringLiteral("  %1: %2\n")
+                        .arg(CPrintableText::escaped(shown.where), pathText(shown.path));
     return text;
 }
 
@@ -127,7 +102,8 @@ QString ReportPrinter::summaryText() const
     const int nodes = std::accumulate(levels.cbegin(), levels.cend(), 0);
     QString groups = QString::number(m_report.groups.size());
     if (!m_report.groups.isEmpty())
-        groups += QStringLiteral(" (%1)").arg(escaped(m_report.groups.join(QStringLiteral(", "))));
+        groups += QStringLiteral(" (%1)").arg(
+                CPrintableText::escaped(m_report.groups.join(QStringLiteral(", "))));
 
     QString text = QStringLiteral("Button groups: %1\n").arg(groups);
     text += QStringLiteral("Nodes: %1 (level 1: %2, level 2: %3, level 3: %4)\n")

@@ -20,10 +20,6 @@ public:
     // "error", "warning" or "note", the item or group where there is one, the message.
     static QString line(const CheckReport::Finding &finding);
 
-    // `text` with each control character written as an escape: \n, \r, \t, or \u and four
-    // hexadecimal digits (a NUL is \u0000).
-    static QString escaped(const QString &text);
-
 private:
     QString findingsText() const;
     QString pathsText() const;

@@ -4,6 +4,7 @@
 // reports what the bar would list, show and ignore.
 
 #include "CFileUtil.h"
+#include "CPrintableText.h"
 #include "InstallationCheck.h"
 #include "ReportPrinter.h"
 
@@ -34,7 +35,7 @@ int usageError(const QString &message)
 {
     print(stderr,
           QStringLiteral("breadcrumb-check: %1\nTry 'breadcrumb-check --help'.\n")
-                  .arg(ReportPrinter::escaped(message)));
+                  .arg(CPrintableText::escaped(message)));
     return ExitUsage;
 }
 
