@@ -12,6 +12,22 @@
 
 namespace {
 
+// Qt 5's JSON parser leaks the earlier value of a repeated key when that value is an object, and
+// LeakSanitizer would report it as the test's own leak: there the generated button-group files
+// repeat no key. Repeated keys of every kind stay in all other builds and in the fuzz corpus.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kUnderLeakSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kUnderLeakSanitizer = true;
+#else
+constexpr bool kUnderLeakSanitizer = false;
+#endif
+#else
+constexpr bool kUnderLeakSanitizer = false;
+#endif
+constexpr bool kRepeatGroupKeys = !(kUnderLeakSanitizer && QT_VERSION < QT_VERSION_CHECK(6, 0, 0));
+
 // Installation files as the fuzz targets take them: the button-group file before the first NUL
 // byte, the navigation file after it; both the same without one.
 struct FilePair
@@ -98,8 +114,11 @@ private:
     {
         QList<QByteArray> members;
         const int count = int(m_random.bounded(6u));
+        bool separatorTaken = false;
         for (int i = 0; i < count; ++i) {
-            const QByteArray key = chance(10) ? "separator" : "g" + QByteArray::number(i);
+            const bool separator = chance(10) && (kRepeatGroupKeys || !separatorTaken);
+            separatorTaken = separatorTaken || separator;
+            const QByteArray key = separator ? "separator" : "g" + QByteArray::number(i);
             const QByteArray claims = pick({"\"1\"", "\"1,0,1\"", "\"\"", "\"0,,0\"", "\"x,1\"",
                                             "\"0,0,1,1,1,1,1,1\"", "5"});
             members.append('"' + key + "\": {\"used\": " + used()
