@@ -7,6 +7,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <cstring>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -17,6 +18,9 @@ namespace {
 
 // The buffer's first size for a file that reports none (files in /proc and /sys report 0).
 constexpr qint64 kFirstUnannouncedCapacity = 64 * 1024;
+// The bytes read at a time when a file is compared with bytes in memory: on the stack, and small
+// enough to stay in the caches while they are compared.
+constexpr size_t kCompareChunk = 32 * 1024;
 
 bool isRegularFile(const QByteArray &nativePath)
 {
@@ -73,6 +77,52 @@ std::optional<QByteArray> readToEnd(int descriptor, qint64 announcedSize)
     return bytes;
 }
 
+// Whether what is left to read at `descriptor` is exactly `expected`.
+bool readsAs(int descriptor, const QByteArray &expected)
+{
+    char chunk[kCompareChunk];
+    qint64 compared = 0;
+    for (;;) {
+        const ssize_t count = ::read(descriptor, chunk, sizeof chunk);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0)
+            return false;
+        if (count == 0)
+            return compared == expected.size();
+        if (count > expected.size() - compared
+            || std::memcmp(chunk, expected.constData() + compared, size_t(count)) != 0)
+            return false;
+        compared += count;
+    }
+}
+
+// The file at `nativePath` opened for reading when it is a regular file, and its size; a
+// descriptor of -1 otherwise. The file may be replaced between the look and the opening:
+// O_NONBLOCK keeps a FIFO put in its place from blocking the open, and what was opened is looked
+// at once more. On a regular file O_NONBLOCK changes nothing.
+struct OpenedFile
+{
+    int descriptor = -1;
+    qint64 size = 0;
+};
+
+OpenedFile openRegularFile(const QByteArray &nativePath)
+{
+    // Looking before opening keeps devices from being opened at all.
+    if (nativePath.isEmpty() || !isRegularFile(nativePath))
+        return {};
+    const int descriptor = ::open(nativePath.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return {};
+    const std::optional<qint64> size = regularFileSize(descriptor);
+    if (!size) {
+        ::close(descriptor);
+        return {};
+    }
+    return {descriptor, *size};
+}
+
 } // namespace
 
 QDir CInstallationFiles::directory(const QString &subdirectory)
@@ -87,22 +137,24 @@ QDir CInstallationFiles::directory(const QString &subdirectory)
 
 std::optional<QByteArray> CInstallationFiles::read(const QString &filePath)
 {
-    const QByteArray nativePath = QFile::encodeName(filePath);
-    // Looking before opening keeps devices from being opened at all.
-    if (nativePath.isEmpty() || !isRegularFile(nativePath))
-        return std::nullopt;
-
-    // The file may be replaced between the look and the opening: O_NONBLOCK keeps a FIFO put in
-    // its place from blocking the open, and what was opened is looked at once more. On a regular
-    // file O_NONBLOCK changes nothing.
-    const int descriptor = ::open(nativePath.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0)
+    const OpenedFile file = openRegularFile(QFile::encodeName(filePath));
+    if (file.descriptor < 0)
         return std::nullopt;
     std::optional<QByteArray> bytes;
-    const std::optional<qint64> size = regularFileSize(descriptor);
     // A file that says it is over the limit is not read at all.
-    if (size && *size <= kReadLimit)
-        bytes = readToEnd(descriptor, *size);
-    ::close(descriptor);
+    if (file.size <= kReadLimit)
+        bytes = readToEnd(file.descriptor, file.size);
+    ::close(file.descriptor);
     return bytes;
+}
+
+bool CInstallationFiles::holds(const QString &filePath, const QByteArray &expected)
+{
+    const OpenedFile file = openRegularFile(QFile::encodeName(filePath));
+    if (file.descriptor < 0)
+        return false;
+    // A file whose size tells otherwise is not read at all.
+    const bool same = file.size == expected.size() && readsAs(file.descriptor, expected);
+    ::close(file.descriptor);
+    return same;
 }

@@ -90,17 +90,27 @@ CNavInfoManage::CNavInfoManage(QObject *parent, NavReadObserver *observer)
     m_btnJsonPath = dir.filePath(QStringLiteral("ButtonGroupWidget.json"));
     m_navJsonPath = dir.filePath(QStringLiteral("NavigationWidget.json"));
 
-    Reading reading{{readWholeFile(m_btnJsonPath), readWholeFile(m_navJsonPath)}};
     // An observer is told of every decision of the readers, so its model reads for itself.
-    if (const CNavTableSet *live = observer ? nullptr : CNavTableSet::find(reading.source)) {
+    if (const CNavTableSet *live = observer ? nullptr : liveSetOfFiles()) {
         takeTables(*live);
         return;
     }
+    Reading reading{{readWholeFile(m_btnJsonPath), readWholeFile(m_navJsonPath)}};
     readConfiguration(reading);
     m_observer = nullptr;
 }
 
 CNavInfoManage::~CNavInfoManage() = default;
+
+// Both files are compared with a live set's bytes as they are read, so that recognising them
+// makes no copy of them.
+const CNavTableSet *CNavInfoManage::liveSetOfFiles() const
+{
+    return CNavTableSet::find([this](const CNavTableSet::Source &source) {
+        return CInstallationFiles::holds(m_btnJsonPath, source.buttonGroups)
+                && CInstallationFiles::holds(m_navJsonPath, source.navigation);
+    });
+}
 
 // Tables built from the same bytes are equal, so taking them leaves nothing to tell this model
 // from one that read the files itself.
@@ -112,8 +122,8 @@ void CNavInfoManage::takeTables(const CNavTableSet &tableSet)
     m_navLevelMap = tableSet.siblings();
 }
 
-// The readers parse the bytes that were compared with the live sets rather than read the files
-// again, so that a set is only ever found by the bytes its tables were read from.
+// The readers parse the bytes that the new set keeps rather than read the files again, so that a
+// set is only ever found by the bytes its tables were read from.
 void CNavInfoManage::readConfiguration(Reading &reading)
 {
     m_reading = &reading;

@@ -68,6 +68,7 @@ private:
         bool parsed = true;
     };
 
+    const CNavTableSet *liveSetOfFiles() const;
     void takeTables(const CNavTableSet &tableSet);
     void readConfiguration(Reading &reading);
     void noteParseError();

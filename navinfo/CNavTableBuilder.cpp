@@ -41,18 +41,22 @@ CNavTableBuilder::SiblingSlot CNavTableBuilder::topSlot(const QString &group)
 }
 
 CNavTableBuilder::SiblingSlot CNavTableBuilder::childSlot(const SiblingSlot &parent,
-                                                          const QString &name)
+                                                          const QString &name, int childCount)
 {
     const NavLevelKey &key = parent.key();
-    return SiblingSlot(NavLevelKey{
-            key.level + 1, key.parentPath % kPathSeparator % escaped(name, kPathSeparator)});
+    SiblingSlot slot(NavLevelKey{key.level + 1,
+                                 key.parentPath % kPathSeparator % escaped(name, kPathSeparator)});
+    slot.m_expectedCount = childCount;
+    return slot;
 }
 
+// The data key ends the name key, so the data is escaped once for both.
 void CNavTableBuilder::registerNode(const NavNode &node, const QList<QString> &path,
                                     SiblingSlot &slot)
 {
-    storeFirstPath(nameKey(node.name, node.data), path, m_nameKeyHint);
-    storeFirstPath(dataKey(node.data), path, m_dataKeyHint);
+    const QString key = dataKey(node.data);
+    storeFirstPath(nameKeyOf(node.name, key), path, m_nameKeyHint);
+    storeFirstPath(key, path, m_dataKeyHint);
     append(slot, node);
 }
 
@@ -65,7 +69,12 @@ void CNavTableBuilder::registerFolder(const NavNode &folder, const QList<QString
 
 QString CNavTableBuilder::nameKey(const QString &name, const QString &data)
 {
-    return escaped(name, kKeySeparator) % kKeySeparator % dataKey(data);
+    return nameKeyOf(name, dataKey(data));
+}
+
+QString CNavTableBuilder::nameKeyOf(const QString &name, const QString &dataKey)
+{
+    return escaped(name, kKeySeparator) % kKeySeparator % dataKey;
 }
 
 QString CNavTableBuilder::dataKey(const QString &data)
@@ -109,7 +118,9 @@ void CNavTableBuilder::storeFirstPath(const QString &key, const QList<QString> &
 // once found stays where it is.
 void CNavTableBuilder::append(SiblingSlot &slot, const NavNode &node)
 {
-    if (!slot.m_list)
+    if (!slot.m_list) {
         slot.m_list = &m_siblings[slot.m_key];
+        slot.m_list->reserve(slot.m_list->size() + slot.m_expectedCount);
+    }
     slot.m_list->append(SiblingEntry(node.data, node));
 }

@@ -35,14 +35,18 @@ public:
         friend class CNavTableBuilder;
         NavLevelKey m_key;
         SiblingList *m_list = nullptr;
+        // The list grows by this much at once when it is found: one allocation for all the
+        // children of a parent, where growing entry by entry would take several.
+        int m_expectedCount = 0;
     };
 
     CNavTableBuilder(PathTable &paths, SiblingTable &siblings);
 
     // The slot of the nodes filed below the group `group` (the top-level items' nodes), and of
-    // the children of the node `name` that is filed in `parent`.
+    // the children of the node `name` that is filed in `parent`, of which there are at most
+    // `childCount`.
     static SiblingSlot topSlot(const QString &group);
-    static SiblingSlot childSlot(const SiblingSlot &parent, const QString &name);
+    static SiblingSlot childSlot(const SiblingSlot &parent, const QString &name, int childCount);
 
     // Files `node` under its name key and its data key, each unless an earlier node holds that
     // key, and appends it to `slot`'s list.
@@ -59,6 +63,8 @@ public:
     static NavLevelKey siblingKey(const QList<QString> &path);
 
 private:
+    static QString nameKeyOf(const QString &name, const QString &dataKey);
+
     // Where the last key of one kind (name keys, data keys, folders' name keys) went in the path
     // table. Keys of one kind mostly arrive in ascending order, siblings being listed by name or
     // number, and a key that sorts right after the one before is put beside it without a search.

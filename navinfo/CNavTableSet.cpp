@@ -35,9 +35,15 @@ CNavTableSet::~CNavTableSet()
 
 const CNavTableSet *CNavTableSet::find(const Source &source)
 {
+    return find([&source](const Source &live) {
+        return live.navigation == source.navigation && live.buttonGroups == source.buttonGroups;
+    });
+}
+
+const CNavTableSet *CNavTableSet::find(const std::function<bool(const Source &)> &matches)
+{
     for (const CNavTableSet *set = firstLiveSet; set; set = set->m_next) {
-        if (set->m_source.navigation == source.navigation
-            && set->m_source.buttonGroups == source.buttonGroups)
+        if (matches(set->m_source))
             return set;
     }
     return nullptr;

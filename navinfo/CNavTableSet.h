@@ -12,6 +12,8 @@
 #include <QSharedData>
 #include <QString>
 
+#include <functional>
+
 // The three tables of the navigation model as read from one button-group file and one navigation
 // file, kept with the bytes of both files. Models read from the same bytes share one set, and its
 // tables through Qt's implicit sharing, for as long as any of them lives: a set never changes,
@@ -40,6 +42,8 @@ public:
     // The live set read from exactly these bytes, or none. The bytes are compared one by one, so
     // that no two sources can pass for each other.
     static const CNavTableSet *find(const Source &source);
+    // The first live set whose source `matches`.
+    static const CNavTableSet *find(const std::function<bool(const Source &)> &matches);
 
     const GroupTable &groups() const { return m_groups; }
     const PathTable &paths() const { return m_paths; }

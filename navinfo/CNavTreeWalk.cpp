@@ -142,7 +142,8 @@ void CNavTreeWalk::readChildren(const QJsonObject &item, Frame &frame)
     const QJsonArray children = childItems(item, {m_observer, nullptr, &frame.index});
     if (children.isEmpty())
         return;
-    CNavTableBuilder::SiblingSlot slot = CNavTableBuilder::childSlot(*frame.slot, frame.node.name);
+    CNavTableBuilder::SiblingSlot slot
+            = CNavTableBuilder::childSlot(*frame.slot, frame.node.name, children.size());
     for (int i = 0; i < children.size(); ++i) {
         const QJsonValue element = children.at(i);
         const QJsonObject child = element.toObject();
