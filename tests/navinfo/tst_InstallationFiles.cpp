@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The BreadcrumbNav developers
 // SPDX-License-Identifier: BSD-3-Clause
+#include "AddressSanitizerBuild.h"
 #include "CInstallationFiles.h"
 #include "CNavInfoManage.h"
 
@@ -15,17 +16,7 @@ constexpr qint64 kMiB = 1024 * 1024;
 
 // AddressSanitizer keeps freed blocks in quarantine, so there the peak holds every size the
 // buffer grew through: the peak then says nothing of what the reading keeps at once.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kPeakIsMeaningful = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kPeakIsMeaningful = false;
-#else
-constexpr bool kPeakIsMeaningful = true;
-#endif
-#else
-constexpr bool kPeakIsMeaningful = true;
-#endif
+constexpr bool kPeakIsMeaningful = !kAddressSanitizerBuild;
 
 // A counter of /proc/self/io or /proc/self/status ("rchar", "VmHWM"), or -1 where the kernel
 // does not give it.

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The BreadcrumbNav developers
 // SPDX-License-Identifier: BSD-3-Clause
+#include "AddressSanitizerBuild.h"
 #include "CNavInfoManage.h"
 #include "CNavTableSet.h"
 #include "InstallationTree.h"
@@ -15,18 +16,8 @@ namespace {
 // Qt 5's JSON parser leaks the earlier value of a repeated key when that value is an object, and
 // LeakSanitizer would report it as the test's own leak: there the generated button-group files
 // repeat no key. Repeated keys of every kind stay in all other builds and in the fuzz corpus.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kUnderLeakSanitizer = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kUnderLeakSanitizer = true;
-#else
-constexpr bool kUnderLeakSanitizer = false;
-#endif
-#else
-constexpr bool kUnderLeakSanitizer = false;
-#endif
-constexpr bool kRepeatGroupKeys = !(kUnderLeakSanitizer && QT_VERSION < QT_VERSION_CHECK(6, 0, 0));
+constexpr bool kRepeatGroupKeys
+        = !(kAddressSanitizerBuild && QT_VERSION < QT_VERSION_CHECK(6, 0, 0));
 
 // Installation files as the fuzz targets take them: the button-group file before the first NUL
 // byte, the navigation file after it; both the same without one.
