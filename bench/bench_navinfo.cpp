@@ -6,6 +6,7 @@
 #include "MemorySample.h"
 #include "PeakMemoryProbe.h"
 #include "ReadingFloor.h"
+#include "TablesAlone.h"
 
 #include <benchmark/benchmark.h>
 
@@ -217,6 +218,55 @@ void BM_FirstModelPeak(benchmark::State &state)
     state.counters["floor_peak_x_nav"] = floorMB / navigationMB;
 }
 BENCHMARK(BM_FirstModelPeak)->Apply(plantSizes)->Iterations(1);
+
+// The bound below any model that TablesAlone gives: building the path and sibling tables with
+// all the reading done for them, beside the floor. A model does at least what the floor does and
+// builds its tables on top, so its time over the floor's is at least 1 + `x_floor` of this one.
+// `destroy_x_floor` is freeing those tables. `heap_x_nav` is the heap the built tables hold, the
+// texts in them included, over the navigation file's size; a model keeps the bytes of both
+// files besides (`with_bytes_x_nav`).
+void BM_TablesAlone(benchmark::State &state)
+{
+    const GeneratedInstallation *plant = activePlant(state);
+    if (!plant)
+        return;
+    const GeneratedInstallation &tree = *plant;
+    double floorSeconds = 0;
+    double buildSeconds = 0;
+    double destroySeconds = 0;
+    double heapMB = 0;
+    for (auto _ : state) {
+        malloc_trim(0);
+        floorSeconds
+                += secondsOf([] { benchmark::DoNotOptimize(ReadingFloor::visitInstallation()); });
+        const double heapBefore = MemorySample::now().heapInUseMB;
+        TablesAlone tables(tree);
+        if (!tables.isValid()) {
+            state.SkipWithError("the generated tree has repeated keys or texts to escape");
+            return;
+        }
+        malloc_trim(0);
+        const double seconds = secondsOf([&tables] { tables.build(); });
+        buildSeconds += seconds;
+        state.SetIterationTime(seconds);
+        if (tables.pathKeyCount() != 2 * tree.nodeCount()) {
+            state.SkipWithError("the tables do not hold every key");
+            return;
+        }
+        tables.dropInput();
+        heapMB = MemorySample::now().heapInUseMB - heapBefore;
+        destroySeconds += secondsOf([&tables] { tables.dropTables(); });
+    }
+    const double navigationMB = megabytes(tree.navigationFileBytes());
+    state.counters["nodes"] = tree.nodeCount();
+    state.counters["nav_MB"] = navigationMB;
+    state.counters["floor_ms"] = floorSeconds * 1e3 / state.iterations();
+    state.counters["x_floor"] = buildSeconds / floorSeconds;
+    state.counters["destroy_x_floor"] = destroySeconds / floorSeconds;
+    state.counters["heap_x_nav"] = heapMB / navigationMB;
+    state.counters["with_bytes_x_nav"] = (heapMB + megabytes(tree.fileBytes())) / navigationMB;
+}
+BENCHMARK(BM_TablesAlone)->Apply(plantSizes)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Reading a file that is over the read limit, beside the floor of the 100 000-node plant: a
 // sparse file whose size says so (none of it is read) and a link to /proc/self/pagemap, which
