@@ -3,7 +3,8 @@
 # What `cmake --install` and CPack deliver, in three components:
 #   runtime      the plug-in, in the module directory, and breadcrumb-check, in the prefix's
 #                program folder (in the module directory with BREADCRUMB_CHECKER_IN_MODULE_DIR);
-#                the licence and the changelog in the documentation folder (CMAKE_INSTALL_DOCDIR)
+#                the licence and the changelog in the documentation folder of the build's package,
+#                share/doc/breadcrumbnav-qt5 or -qt6 (CMAKE_INSTALL_DOCDIR, when set, instead)
 #   development  the interface and version headers, the CMake package and the pkg-config file
 #   sample       a complete installation to try the bar on: the demo host, the sample
 #                configuration, pictures and style sheet and the two stand-in host libraries,
@@ -22,6 +23,14 @@ set(BREADCRUMB_PKGCONFIG_NAME "breadcrumbnav-qt${BREADCRUMB_QT_MAJOR}")
 set(BREADCRUMB_INSTALL_INCLUDEDIR "${CMAKE_INSTALL_INCLUDEDIR}/breadcrumbnav")
 set(BREADCRUMB_INSTALL_CMAKEDIR "${CMAKE_INSTALL_LIBDIR}/cmake/${BREADCRUMB_PACKAGE_NAME}")
 set(BREADCRUMB_INSTALL_PKGCONFIGDIR "${CMAKE_INSTALL_LIBDIR}/pkgconfig")
+# Each Qt build is a package of its own with a documentation folder of its own, as Debian keeps
+# them, so that removing one build leaves the other's licence in place. An integrator's
+# CMAKE_INSTALL_DOCDIR holds over that.
+if("$CACHE{CMAKE_INSTALL_DOCDIR}" STREQUAL "")
+    set(BREADCRUMB_INSTALL_DOCDIR "${CMAKE_INSTALL_DATAROOTDIR}/doc/${BREADCRUMB_PKGCONFIG_NAME}")
+else()
+    set(BREADCRUMB_INSTALL_DOCDIR "${CMAKE_INSTALL_DOCDIR}")
+endif()
 set(BREADCRUMB_PLUGIN_FILE_NAME
     "${CMAKE_SHARED_MODULE_PREFIX}breadcrumbnav${CMAKE_SHARED_MODULE_SUFFIX}")
 set(BREADCRUMB_SAMPLE_SOURCE "${PROJECT_SOURCE_DIR}/demo/sample")
@@ -46,7 +55,7 @@ install(TARGETS breadcrumb-check
         RUNTIME DESTINATION "${BREADCRUMB_CHECKER_SUBDIR}" COMPONENT runtime)
 # The licence goes wherever the binaries go, as their licence asks.
 install(FILES "${PROJECT_SOURCE_DIR}/LICENSE" "${PROJECT_SOURCE_DIR}/CHANGELOG.md"
-        DESTINATION "${CMAKE_INSTALL_DOCDIR}" COMPONENT runtime)
+        DESTINATION "${BREADCRUMB_INSTALL_DOCDIR}" COMPONENT runtime)
 
 # development
 # The version header, for hosts that compile against a given release.

@@ -67,3 +67,19 @@ foreach(checker "${root}/${CHECKER_SUBDIR}/breadcrumb-check"
         message(FATAL_ERROR "${checker} checked another installation:\n${run_output}")
     endif()
 endforeach()
+
+# Each build keeps its licence and changelog in its own package's documentation folder, so that
+# uninstalling this build, as installed last, leaves the other build's whole.
+install_build_tree("${root}")
+run_checked("Uninstalling the Qt ${QT_MAJOR} build" "${CMAKE_COMMAND}" --build "${BUILD_DIR}"
+            --target uninstall)
+foreach(file "share/doc/breadcrumbnav-qt${other}/LICENSE"
+             "share/doc/breadcrumbnav-qt${other}/CHANGELOG.md"
+             "${other_module_subdir}/libbreadcrumbnav.so")
+    if(NOT EXISTS "${root}/${file}")
+        message(FATAL_ERROR "Uninstalling the Qt ${QT_MAJOR} build removed the other build's ${file}")
+    endif()
+endforeach()
+if(EXISTS "${root}/share/doc/breadcrumbnav-qt${QT_MAJOR}/LICENSE")
+    message(FATAL_ERROR "Uninstalling the Qt ${QT_MAJOR} build left its licence")
+endif()
