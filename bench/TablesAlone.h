@@ -12,12 +12,13 @@
 #include <utility>
 #include <vector>
 
-// The path and sibling tables of a generated installation, built in the cheapest way that their
-// types allow, as a bound below what any reading of the files can reach. Everything a reader has
-// to find out is given before the clock starts: the texts a parse yields, each node's parent and
+// The path and sibling tables of a generated installation, built with everything a reader has to
+// find out given before the clock starts: the texts a parse yields, each node's parent and
 // children, and the sorted order of every table's keys. Nothing is searched and every key goes at
 // the end of its table. What is left is what the types cost: each name key and sibling key formed,
-// one path list per node, one sibling entry per node, one table node per key.
+// one path list per node, one sibling entry per node, one table node per key. The heap they hold
+// is the least that any model of the installation holds; the time is what making those blocks
+// takes, in passes over the items of their own.
 class TablesAlone
 {
 public:

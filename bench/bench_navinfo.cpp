@@ -219,12 +219,12 @@ void BM_FirstModelPeak(benchmark::State &state)
 }
 BENCHMARK(BM_FirstModelPeak)->Apply(plantSizes)->Iterations(1);
 
-// The bound below any model that TablesAlone gives: building the path and sibling tables with
-// all the reading done for them, beside the floor. A model does at least what the floor does and
-// builds its tables on top, so its time over the floor's is at least 1 + `x_floor` of this one.
-// `destroy_x_floor` is freeing those tables. `heap_x_nav` is the heap the built tables hold, the
-// texts in them included, over the navigation file's size; a model keeps the bytes of both
-// files besides (`with_bytes_x_nav`).
+// What the tables' types cost by themselves (TablesAlone): building the path and sibling tables
+// with all the reading done for them, beside the floor (`x_floor`), and freeing them
+// (`destroy_x_floor`). A model builds the same blocks on top of what the floor does. `heap_x_nav`
+// is the heap the built tables hold, the texts in them included, over the navigation file's
+// size: no model of the file holds less. A model keeps the bytes of both files besides
+// (`with_bytes_x_nav`).
 void BM_TablesAlone(benchmark::State &state)
 {
     const GeneratedInstallation *plant = activePlant(state);
