@@ -6,8 +6,9 @@
 tst_LevelAtSpi starts it with the host's process id and one command, and reads what it prints:
 one JSON document on standard output. An error goes to standard error, with exit status 1.
 
-  atspi_client.py PID buttons
-      every push button of the host, in the order a reader walks them
+  atspi_client.py PID bar
+      the children of the bar (the object that holds the host's first push button), in the
+      order a reader walks them
   atspi_client.py PID open LEVEL ACTION
       does ACTION ("ShowMenu", "Press") on the level named LEVEL, waits until the focus lands
       in a popup menu, and prints the menu, its focused entry and all its entries
@@ -155,8 +156,11 @@ def menu_report(entry, menu):
     }
 
 
-def command_buttons(application):
-    return [describe(button) for button in push_buttons(application)]
+def command_bar(application):
+    buttons = push_buttons(application)
+    if not buttons:
+        raise ClientError("the host shows no push button")
+    return [describe(child) for child in buttons[0].parent if child is not None]
 
 
 def command_open(application, level_name, action):
@@ -174,13 +178,13 @@ def command_choose(application, level_name, action, entry_name):
     return {"chosen": chosen, "menu": describe(menu)}
 
 
-COMMANDS = {"buttons": (command_buttons, 0), "open": (command_open, 2),
+COMMANDS = {"bar": (command_bar, 0), "open": (command_open, 2),
             "choose": (command_choose, 3)}
 
 
 def main(arguments):
     if len(arguments) < 2 or arguments[1] not in COMMANDS:
-        raise ClientError("usage: atspi_client.py PID buttons | open LEVEL ACTION"
+        raise ClientError("usage: atspi_client.py PID bar | open LEVEL ACTION"
                           " | choose LEVEL ACTION ENTRY")
     command, count = COMMANDS[arguments[1]]
     if len(arguments) != 2 + count:

@@ -6,7 +6,6 @@
 #include "PluginBar.h"
 #include "PrivateSessionBus.h"
 
-#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QGuiApplication>
@@ -15,12 +14,14 @@
 #include <QJsonObject>
 #include <QMenu>
 #include <QProcess>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -102,6 +103,7 @@ private slots:
     void shownLevelsAreButtonsWithTheirNames();
     void onlyLevelsWithEntriesOpenAMenu();
     void hiddenLevelOffersNothing();
+    void separatorsAreNoButtons();
     void levelActionOpensTheNamedMenu_data();
     void levelActionOpensTheNamedMenu();
     void entryChosenThroughAtSpiReportsOnceAndCloses();
@@ -110,10 +112,10 @@ private:
     // Runs the client with the command given and returns what it printed; fails the test when
     // the client fails. The event loop runs meanwhile, for this process to answer the client.
     QJsonDocument askClient(const QStringList &command);
-    // The client's view of the push buttons of the bar, indexed like its children.
-    QJsonArray barButtons();
-    QList<QAbstractButton *> barChildButtons() const;
-    QJsonObject levelSeen(const QJsonArray &buttons, int index) const;
+    // The client's view of the bar's children, the levels and the separators between them.
+    QJsonArray barChildren();
+    QList<QWidget *> barChildWidgets() const;
+    QJsonObject childSeen(const QJsonArray &children, QWidget *child) const;
 
     std::unique_ptr<PrivateSessionBus> m_bus;
     std::unique_ptr<LongNamesTree> m_names;
@@ -214,29 +216,34 @@ QJsonDocument tst_LevelAtSpi::askClient(const QStringList &command)
     return reply;
 }
 
-QJsonArray tst_LevelAtSpi::barButtons()
+QJsonArray tst_LevelAtSpi::barChildren()
 {
-    return askClient({QStringLiteral("buttons")}).array();
+    return askClient({QStringLiteral("bar")}).array();
 }
 
-// The levels and the separators between them, in the order in which the client lists the push
-// buttons of the host.
-QList<QAbstractButton *> tst_LevelAtSpi::barChildButtons() const
+// The bar's children as a reader walks them: in the order they were made, without the menus,
+// which are windows of their own.
+QList<QWidget *> tst_LevelAtSpi::barChildWidgets() const
 {
-    return m_plugin->bar()->findChildren<QAbstractButton *>(QString(), Qt::FindDirectChildrenOnly);
+    QList<QWidget *> widgets
+            = m_plugin->bar()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    widgets.erase(std::remove_if(widgets.begin(), widgets.end(),
+                                 [](const QWidget *widget) { return widget->isWindow(); }),
+                  widgets.end());
+    return widgets;
 }
 
-QJsonObject tst_LevelAtSpi::levelSeen(const QJsonArray &buttons, int index) const
+QJsonObject tst_LevelAtSpi::childSeen(const QJsonArray &children, QWidget *child) const
 {
-    return buttons.at(barChildButtons().indexOf(m_probe->button(index))).toObject();
+    return children.at(barChildWidgets().indexOf(child)).toObject();
 }
 
 void tst_LevelAtSpi::shownLevelsAreButtonsWithTheirNames()
 {
-    const QJsonArray buttons = barButtons();
-    QCOMPARE(buttons.size(), barChildButtons().size());
+    const QJsonArray children = barChildren();
+    QCOMPARE(children.size(), barChildWidgets().size());
     for (int index = 0; index < BarProbe::LevelCount; ++index) {
-        const QJsonObject level = levelSeen(buttons, index);
+        const QJsonObject level = childSeen(children, m_probe->button(index));
         QVERIFY2(isPushButton(level), qPrintable(roleOf(level)));
         QCOMPARE(nameOf(level), LongNamesTree::FourLevels.at(index));
         QCOMPARE(descriptionOf(level), QStringLiteral("level %1 of 4").arg(index + 1));
@@ -248,14 +255,14 @@ void tst_LevelAtSpi::shownLevelsAreButtonsWithTheirNames()
 // Level 0 names the button group and has no menu; the levels below it open theirs.
 void tst_LevelAtSpi::onlyLevelsWithEntriesOpenAMenu()
 {
-    const QJsonArray buttons = barButtons();
-    QCOMPARE(buttons.size(), barChildButtons().size());
-    const QJsonObject group = levelSeen(buttons, 0);
+    const QJsonArray children = barChildren();
+    QCOMPARE(children.size(), barChildWidgets().size());
+    const QJsonObject group = childSeen(children, m_probe->button(0));
     QVERIFY(!actionsOf(group).contains(ShowMenu));
     QVERIFY(!actionsOf(group).contains(Press));
     QVERIFY(!statesOf(group).contains(QLatin1String("expandable")));
     for (int index = 1; index < BarProbe::LevelCount; ++index) {
-        const QJsonObject level = levelSeen(buttons, index);
+        const QJsonObject level = childSeen(children, m_probe->button(index));
         QVERIFY2(actionsOf(level).contains(ShowMenu), qPrintable(nameOf(level)));
         QVERIFY2(actionsOf(level).contains(Press), qPrintable(nameOf(level)));
         QVERIFY2(statesOf(level).contains(QLatin1String("expandable")), qPrintable(nameOf(level)));
@@ -269,18 +276,31 @@ void tst_LevelAtSpi::hiddenLevelOffersNothing()
 {
     QVERIFY(m_probe->setCurrentGraph(m_names->graphFile(QStringLiteral("flotation"))));
 
-    const QJsonArray buttons = barButtons();
-    QCOMPARE(buttons.size(), barChildButtons().size());
-    const QJsonObject hidden = levelSeen(buttons, 3);
+    const QJsonArray children = barChildren();
+    QCOMPARE(children.size(), barChildWidgets().size());
+    const QJsonObject hidden = childSeen(children, m_probe->button(3));
     QVERIFY(!statesOf(hidden).contains(QLatin1String("showing")));
     QVERIFY(!statesOf(hidden).contains(QLatin1String("visible")));
     QCOMPARE(descriptionOf(hidden), QString());
     QVERIFY(!actionsOf(hidden).contains(ShowMenu));
     QVERIFY(!actionsOf(hidden).contains(Press));
     for (int index = 0; index < LongNamesTree::ThreeLevels.size(); ++index) {
-        const QJsonObject level = levelSeen(buttons, index);
+        const QJsonObject level = childSeen(children, m_probe->button(index));
         QCOMPARE(nameOf(level), LongNamesTree::ThreeLevels.at(index));
         QCOMPARE(descriptionOf(level), QStringLiteral("level %1 of 3").arg(index + 1));
+    }
+}
+
+// The separators between the levels are drawn by the style sheet and do nothing: a reader that
+// walks the bar passes them as separators, not as buttons without a name.
+void tst_LevelAtSpi::separatorsAreNoButtons()
+{
+    const QJsonArray children = barChildren();
+    QCOMPARE(children.size(), barChildWidgets().size());
+    for (int index = 0; index < BarProbe::LevelCount; ++index) {
+        const QJsonObject separator = childSeen(children, m_probe->separator(index));
+        QCOMPARE(roleOf(separator), QStringLiteral("separator"));
+        QCOMPARE(actionsOf(separator), QStringList());
     }
 }
 
