@@ -7,6 +7,7 @@
 #include "PrivateSessionBus.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QJsonArray>
@@ -329,6 +330,8 @@ void tst_LevelAtSpi::levelActionOpensTheNamedMenu()
     const QJsonObject seen = askClient({QStringLiteral("open"), name, action}).object();
 
     QCOMPARE(QApplication::activePopupWidget(), m_probe->menu(index));
+    QVERIFY(m_probe->menu(index)->activeAction());
+    QVERIFY(m_probe->menu(index)->activeAction()->font().bold());
     const QJsonObject menu = seen.value(QLatin1String("menu")).toObject();
     QCOMPARE(roleOf(menu), QStringLiteral("popup menu"));
     QCOMPARE(nameOf(menu), name);
