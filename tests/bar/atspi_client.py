@@ -11,7 +11,7 @@ one JSON document on standard output. An error goes to standard error, with exit
       order a reader walks them
   atspi_client.py PID open LEVEL ACTION
       does ACTION ("ShowMenu", "Press") on the level named LEVEL, waits until the focus lands
-      in a popup menu, and prints the menu, its focused entry and all its entries
+      in a popup menu, and prints the level, the menu, its focused entry and all its entries
   atspi_client.py PID choose LEVEL ACTION ENTRY
       opens the menu as open does, does "Press" on its entry named ENTRY and waits until the
       menu no longer shows; prints the entry and the menu as they were then
@@ -144,12 +144,15 @@ class FocusWatch:
 
 def open_menu(application, level_name, action):
     watch = FocusWatch()
-    do_action(shown_level(application, level_name), action)
-    return wait_for("the focus in a popup menu", watch.entry_in_popup_menu)
+    level = shown_level(application, level_name)
+    do_action(level, action)
+    entry, menu = wait_for("the focus in a popup menu", watch.entry_in_popup_menu)
+    return level, entry, menu
 
 
-def menu_report(entry, menu):
+def menu_report(level, entry, menu):
     return {
+        "level": describe(level),
         "menu": describe(menu),
         "focused": describe(entry),
         "entries": [describe(child) for child in menu if child is not None],
@@ -168,7 +171,7 @@ def command_open(application, level_name, action):
 
 
 def command_choose(application, level_name, action, entry_name):
-    _, menu = open_menu(application, level_name, action)
+    _, _, menu = open_menu(application, level_name, action)
     entries = [child for child in menu if child is not None and child.name == entry_name]
     if not entries:
         raise ClientError("the menu %r has no entry %r" % (menu.name, entry_name))

@@ -104,6 +104,7 @@ private slots:
     void shownLevelsAreButtonsWithTheirNames();
     void onlyLevelsWithEntriesOpenAMenu();
     void hiddenLevelOffersNothing();
+    void reusedLevelTellsItsNewNameAndPlace();
     void separatorsAreNoButtons();
     void levelActionOpensTheNamedMenu_data();
     void levelActionOpensTheNamedMenu();
@@ -292,6 +293,21 @@ void tst_LevelAtSpi::hiddenLevelOffersNothing()
     }
 }
 
+// A level shown again, for a node of another path, is read with its new name and place.
+void tst_LevelAtSpi::reusedLevelTellsItsNewNameAndPlace()
+{
+    QVERIFY(m_probe->setCurrentGraph(m_names->graphFile(QStringLiteral("flotation"))));
+    QVERIFY(m_probe->setCurrentGraph(m_names->graphFile(QStringLiteral("dosing/a"))));
+
+    const QJsonArray children = barChildren();
+    QCOMPARE(children.size(), barChildWidgets().size());
+    const QJsonObject reused = childSeen(children, m_probe->button(3));
+    QCOMPARE(nameOf(reused), QStringLiteral("Dosing Pump"));
+    QCOMPARE(descriptionOf(reused), QStringLiteral("level 4 of 4"));
+    QVERIFY(statesOf(reused).contains(QLatin1String("showing")));
+    QVERIFY(actionsOf(reused).contains(ShowMenu));
+}
+
 // The separators between the levels are drawn by the style sheet and do nothing: a reader that
 // walks the bar passes them as separators, not as buttons without a name.
 void tst_LevelAtSpi::separatorsAreNoButtons()
@@ -332,6 +348,8 @@ void tst_LevelAtSpi::levelActionOpensTheNamedMenu()
     QCOMPARE(QApplication::activePopupWidget(), m_probe->menu(index));
     QVERIFY(m_probe->menu(index)->activeAction());
     QVERIFY(m_probe->menu(index)->activeAction()->font().bold());
+    QVERIFY(statesOf(seen.value(QLatin1String("level")).toObject())
+                    .contains(QLatin1String("expanded")));
     const QJsonObject menu = seen.value(QLatin1String("menu")).toObject();
     QCOMPARE(roleOf(menu), QStringLiteral("popup menu"));
     QCOMPARE(nameOf(menu), name);
