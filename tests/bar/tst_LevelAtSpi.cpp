@@ -139,10 +139,10 @@ void tst_LevelAtSpi::initTestCase()
     if (python().isEmpty() || !pyatspiImports())
         QSKIP("needs /usr/bin/python3 with pyatspi (Debian package python3-pyatspi)");
 
-    // Qt's bridge connects to the accessibility bus when the session bus gets one, and only
-    // when the bridge watches already: it gets the bus address then, before it tells anyone.
-    // So the bridge is made first, on the private session bus, and the client's first call
-    // starts the accessibility bus.
+    // Qt 5.15's bridge, started while the accessibility bus is up already, may register with it
+    // before the bus's address has come back, and then stays unseen. So the bridge is made
+    // first, watching the private session bus; the client's first call starts the
+    // accessibility bus there, and the bridge connects when it appears.
     m_bus = std::make_unique<PrivateSessionBus>();
     QVERIFY2(!m_bus->address().isEmpty(), qPrintable(m_bus->errorString()));
     qputenv("DBUS_SESSION_BUS_ADDRESS", m_bus->address().toLocal8Bit());
