@@ -2,12 +2,14 @@
 // SPDX-License-Identifier: BSD-3-Clause
 #include "CLevelAccessible.h"
 
+#include "CBreadcrumbNavWidget.h"
 #include "CLevelEntryAccessible.h"
 #include "CLevelKeyNavigator.h"
 #include "CToolButton.h"
 
 #include <QAction>
 #include <QMenu>
+#include <QPushButton>
 
 namespace {
 
@@ -33,14 +35,26 @@ QMenu *levelMenuOf(const QAction *entry)
     return nullptr;
 }
 
-// Every tool button and every action of the host asks the factory; only a level and an entry of
-// a level's menu get an answer. A level has no meta-object of its own, so Qt asks first under
-// the name of its base.
+// The push buttons of a bar are the separators between its levels: disabled, without text,
+// drawn by the style sheet alone. Qt's interface would present each as a button without a name.
+bool isSeparator(const QObject *button)
+{
+    return dynamic_cast<const CBreadcrumbNavWidget *>(button->parent()) != nullptr;
+}
+
+// Every tool button, push button and action of the host asks the factory; only a level, a
+// separator of a bar and an entry of a level's menu get an answer. A level has no meta-object
+// of its own, so Qt asks first under the name of its base.
 QAccessibleInterface *levelInterface(const QString &className, QObject *object)
 {
     if (className == QLatin1String("QToolButton")) {
         auto *level = dynamic_cast<CToolButton *>(object);
         return level ? new CLevelAccessible(level) : nullptr;
+    }
+    if (className == QLatin1String("QPushButton")) {
+        auto *button = static_cast<QPushButton *>(object);
+        return isSeparator(button) ? new QAccessibleWidget(button, QAccessible::Separator)
+                                   : nullptr;
     }
     if (className == QLatin1String("QAction")) {
         auto *entry = static_cast<QAction *>(object);

@@ -14,9 +14,9 @@ class CToolButton;
 // has entries. Qt's own interface for a tool button whose menu opens on press offers these
 // actions but carries none of them out.
 //
-// The interface is handed out by an accessibility factory that answers for the bar's levels and
-// the entries of their menus (CLevelEntryAccessible) alone; the factory goes when the library that
-// holds it is unloaded.
+// The interface is handed out by an accessibility factory that answers for the bar's levels, the
+// entries of their menus (CLevelEntryAccessible) and the separators between the levels, which a
+// reader passes as separators, alone; the factory goes when the library that holds it is unloaded.
 class CLevelAccessible final : public QAccessibleWidget
 {
 public:

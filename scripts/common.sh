@@ -3,8 +3,8 @@
 # Shared by the quick-start scripts: the Debian packages the build needs, and the build itself
 # through the presets of CMakePresets.json. Source it; it defines ensure_packages,
 # ensure_qt6_packages, configure, configure_and_build, configure_and_build_targets, run_tests,
-# build_dir and demo_program, and the package lists BREADCRUMB_PACKAGES, BREADCRUMB_QT6_PACKAGES
-# and BREADCRUMB_DISPLAY_PACKAGES.
+# build_dir and demo_program, and the package lists BREADCRUMB_PACKAGES, BREADCRUMB_QT6_PACKAGES,
+# BREADCRUMB_DISPLAY_PACKAGES and BREADCRUMB_ATSPI_PACKAGES.
 
 BREADCRUMB_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
@@ -22,6 +22,11 @@ BREADCRUMB_QT6_PACKAGES=(qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6
 # The runs on a real X server (scripts/test-display.sh) need these besides: Xvfb and xvfb-run
 # (with xauth), and xdotool, which drives the real pointer through XTest in tst_LevelPointer.
 BREADCRUMB_DISPLAY_PACKAGES=(xvfb xauth xdotool)
+
+# The screen-reader test of those runs (tst_LevelAtSpi) needs these besides: dbus-daemon for a
+# session bus of its own, at-spi2-core for the accessibility bus and its registry, and
+# python3-pyatspi, the AT-SPI client that reads the bar. Without them that test is skipped.
+BREADCRUMB_ATSPI_PACKAGES=(dbus-daemon at-spi2-core python3-pyatspi)
 
 # missing_packages PACKAGE...: prints those of the packages that are not installed, one a line.
 missing_packages()

@@ -4,10 +4,11 @@
 # Runs the widget, operator and demo tests (the CTest labels bar, plugin, robustness and demo)
 # on a real X server: on Qt's xcb platform under Xvfb, once as they are and once at
 # QT_SCALE_FACTOR=2 QT_FONT_DPI=144, so that real popups, focus, hover and pointer input, and
-# high-DPI layouts are covered besides the offscreen runs of scripts/test.sh. First with the
-# default preset (Qt 5), then with the qt6 preset where Qt 6 is installed, or is installed by
-# the script when it runs as root. The builds are brought up to date first; they are those of
-# scripts/test.sh, so after it nothing is built again.
+# high-DPI layouts are covered besides the offscreen runs of scripts/test.sh. Among them,
+# tst_LevelAtSpi lets a real AT-SPI client (python3-pyatspi) read and use the bar, on buses of
+# the test's own. First with the default preset (Qt 5), then with the qt6 preset where Qt 6 is
+# installed, or is installed by the script when it runs as root. The builds are brought up to
+# date first; they are those of scripts/test.sh, so after it nothing is built again.
 # BREADCRUMB_WERROR=ON makes compiler warnings errors (CI sets it).
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
@@ -16,7 +17,18 @@ with_qt6=0
 if ensure_qt6_packages; then
     with_qt6=1
 fi
-ensure_packages "${BREADCRUMB_DISPLAY_PACKAGES[@]}"
+# The screen-reader test, tst_LevelAtSpi, is skipped where its packages are missing; as root, the
+# script installs them.
+if [ "$(id -u)" -eq 0 ]; then
+    ensure_packages "${BREADCRUMB_DISPLAY_PACKAGES[@]}" "${BREADCRUMB_ATSPI_PACKAGES[@]}"
+else
+    ensure_packages "${BREADCRUMB_DISPLAY_PACKAGES[@]}"
+    mapfile -t missing_atspi < <(missing_packages "${BREADCRUMB_ATSPI_PACKAGES[@]}")
+    if [ ${#missing_atspi[@]} -gt 0 ]; then
+        echo "tst_LevelAtSpi is skipped: it needs an AT-SPI client and bus. For it:" >&2
+        echo "  sudo apt-get install ${missing_atspi[*]}" >&2
+    fi
+fi
 
 labels='^(bar|plugin|robustness|demo)$'
 

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QToolButton>
 #include <QtTest>
@@ -58,6 +59,7 @@ private slots:
     void groupLevelOffersNoMenu();
     void menusBearTheLevelsNames();
     void hiddenLevelHasNoPlace();
+    void separatorsAreNoButtons();
     void reusedLevelChangesNameAndPlaceTogether();
     void currentEntryIsSelected();
     void entryChosenByAScreenReaderClosesTheMenu();
@@ -168,6 +170,19 @@ void tst_LevelAccessibility::hiddenLevelHasNoPlace()
              QStringLiteral("level 3 of 3"));
 }
 
+// The separators do nothing and show only what the style sheet draws.
+void tst_LevelAccessibility::separatorsAreNoButtons()
+{
+    for (int index = 0; index < LongNamesTree::FourLevels.size(); ++index) {
+        auto *separator = m_bar->findChild<QPushButton *>(QStringLiteral("pixmap_%1").arg(index));
+        QAccessibleInterface *accessible = accessibleOf(separator);
+        QVERIFY(accessible);
+        QCOMPARE(accessible->role(), QAccessible::Separator);
+        QCOMPARE(accessible->text(QAccessible::Name), QString());
+        QVERIFY(accessible->state().disabled);
+    }
+}
+
 // A level shown again for another node tells both its new name and its place.
 void tst_LevelAccessibility::reusedLevelChangesNameAndPlaceTogether()
 {
@@ -226,7 +241,7 @@ void tst_LevelAccessibility::entryChosenByAScreenReaderClosesTheMenu()
     QCOMPARE(button->menu()->actions().size(), LongNamesTree::GalleryMenu.size());
 }
 
-// The factory answers for the bar's levels and their entries only.
+// The factory answers for the bar's levels, separators and entries only.
 void tst_LevelAccessibility::otherToolButtonsKeepQtsInterface()
 {
     QToolButton plain;
@@ -242,6 +257,9 @@ void tst_LevelAccessibility::otherToolButtonsKeepQtsInterface()
     QVERIFY(plainEntry);
     QCOMPARE(plainEntry->object(), entry);
     QVERIFY(!plainEntry->state().selectable);
+
+    QPushButton push(QStringLiteral("push"));
+    QCOMPARE(accessibleOf(&push)->role(), QAccessible::Button);
 }
 
 QTEST_MAIN(tst_LevelAccessibility)

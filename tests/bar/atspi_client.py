@@ -1,0 +1,204 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The BreadcrumbNav developers
+# SPDX-License-Identifier: BSD-3-Clause
+"""A screen reader's view of a host application, through AT-SPI (python3-pyatspi).
+
+tst_LevelAtSpi starts it with the host's process id and one command, and reads what it prints:
+one JSON document on standard output. An error goes to standard error, with exit status 1.
+
+  atspi_client.py PID bar
+      the children of the bar (the object that holds the host's first push button), in the
+      order a reader walks them
+  atspi_client.py PID open LEVEL ACTION
+      does ACTION ("ShowMenu", "Press") on the level named LEVEL, waits until the focus lands
+      in a popup menu, and prints the level, the menu, its focused entry and all its entries
+  atspi_client.py PID choose LEVEL ACTION ENTRY
+      opens the menu as open does, does "Press" on its entry named ENTRY and waits until the
+      menu no longer shows; prints the entry and the menu as they were then
+
+Every wait polls with a time limit; nothing sleeps for long.
+"""
+
+import json
+import sys
+import time
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, GLib  # noqa: E402
+
+import pyatspi  # noqa: E402
+
+TIMEOUT_S = 10.0
+POLL_S = 0.02
+
+
+class ClientError(Exception):
+    pass
+
+
+def wait_for(what, probe, timeout=TIMEOUT_S):
+    """Calls probe until it returns something true, pumping AT-SPI events meanwhile."""
+    context = GLib.MainContext.default()
+    deadline = time.monotonic() + timeout
+    while True:
+        while context.iteration(False):
+            pass
+        found = probe()
+        if found:
+            return found
+        if time.monotonic() > deadline:
+            raise ClientError("gave up after %.0f s waiting for %s" % (timeout, what))
+        time.sleep(POLL_S)
+
+
+def host_application(pid):
+    def probe():
+        desktop = pyatspi.Registry.getDesktop(0)
+        for application in desktop:
+            if application is not None and application.get_process_id() == pid:
+                return application
+        return None
+
+    return wait_for("the host (process %d) on the accessibility bus" % pid, probe)
+
+
+def objects_below(accessible):
+    for child in accessible:
+        if child is None:
+            continue
+        yield child
+        yield from objects_below(child)
+
+
+def state_names(accessible):
+    return sorted(pyatspi.stateToString(state) for state in accessible.getState().getStates())
+
+
+def action_names(accessible):
+    try:
+        actions = accessible.queryAction()
+    except NotImplementedError:
+        return []
+    return [actions.getName(index) for index in range(actions.nActions)]
+
+
+def describe(accessible):
+    return {
+        "role": accessible.getRoleName(),
+        "name": accessible.name,
+        "description": accessible.description,
+        "states": state_names(accessible),
+        "actions": action_names(accessible),
+    }
+
+
+# Qt reports a button with a menu as a push button, or as a push button menu where its AT-SPI
+# knows that role.
+PUSH_BUTTON_ROLES = {pyatspi.ROLE_PUSH_BUTTON, getattr(Atspi.Role, "PUSH_BUTTON_MENU", None)}
+
+
+def is_push_button(accessible):
+    return accessible.getRole() in PUSH_BUTTON_ROLES
+
+
+def push_buttons(application):
+    return [node for node in objects_below(application) if is_push_button(node)]
+
+
+def do_action(accessible, name):
+    names = action_names(accessible)
+    if name not in names:
+        raise ClientError("%r offers no action %r, only %r" % (accessible.name, name, names))
+    if not accessible.queryAction().doAction(names.index(name)):
+        raise ClientError("the action %r of %r reported failure" % (name, accessible.name))
+
+
+def shown_level(application, name):
+    for button in push_buttons(application):
+        if button.name == name and "showing" in state_names(button):
+            return button
+    raise ClientError("no shown push button named %r" % name)
+
+
+class FocusWatch:
+    """Records the objects that receive the focus, as a screen reader hears of them."""
+
+    def __init__(self):
+        self.focused = []
+        self._listener = Atspi.EventListener.new(self._on_event)
+        self._listener.register("object:state-changed:focused")
+
+    def _on_event(self, event):
+        if event.detail1:
+            self.focused.append(event.source)
+
+    def entry_in_popup_menu(self):
+        for entry in reversed(self.focused):
+            menu = entry.parent
+            if menu is not None and menu.getRole() == pyatspi.ROLE_POPUP_MENU:
+                return entry, menu
+        return None
+
+
+def open_menu(application, level_name, action):
+    watch = FocusWatch()
+    level = shown_level(application, level_name)
+    do_action(level, action)
+    entry, menu = wait_for("the focus in a popup menu", watch.entry_in_popup_menu)
+    return level, entry, menu
+
+
+def menu_report(level, entry, menu):
+    return {
+        "level": describe(level),
+        "menu": describe(menu),
+        "focused": describe(entry),
+        "entries": [describe(child) for child in menu if child is not None],
+    }
+
+
+def command_bar(application):
+    buttons = push_buttons(application)
+    if not buttons:
+        raise ClientError("the host shows no push button")
+    return [describe(child) for child in buttons[0].parent if child is not None]
+
+
+def command_open(application, level_name, action):
+    return menu_report(*open_menu(application, level_name, action))
+
+
+def command_choose(application, level_name, action, entry_name):
+    _, _, menu = open_menu(application, level_name, action)
+    entries = [child for child in menu if child is not None and child.name == entry_name]
+    if not entries:
+        raise ClientError("the menu %r has no entry %r" % (menu.name, entry_name))
+    chosen = describe(entries[0])
+    do_action(entries[0], "Press")
+    wait_for("the menu to close", lambda: "showing" not in state_names(menu))
+    return {"chosen": chosen, "menu": describe(menu)}
+
+
+COMMANDS = {"bar": (command_bar, 0), "open": (command_open, 2),
+            "choose": (command_choose, 3)}
+
+
+def main(arguments):
+    if len(arguments) < 2 or arguments[1] not in COMMANDS:
+        raise ClientError("usage: atspi_client.py PID bar | open LEVEL ACTION"
+                          " | choose LEVEL ACTION ENTRY")
+    command, count = COMMANDS[arguments[1]]
+    if len(arguments) != 2 + count:
+        raise ClientError("%s takes %d arguments" % (arguments[1], count))
+    application = host_application(int(arguments[0]))
+    print(json.dumps(command(application, *arguments[2:]), indent=1))
+
+
+if __name__ == "__main__":
+    try:
+        main(sys.argv[1:])
+    except (ClientError, GLib.Error) as error:
+        print("atspi_client.py: %s" % error, file=sys.stderr)
+        sys.exit(1)

@@ -1,0 +1,400 @@
+// SPDX-FileCopyrightText: 2026 The BreadcrumbNav developers
+// SPDX-License-Identifier: BSD-3-Clause
+#include "BarProbe.h"
+#include "HostReceiver.h"
+#include "LongNamesTree.h"
+#include "PluginBar.h"
+#include "PrivateSessionBus.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMenu>
+#include <QProcess>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QtTest>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+constexpr int ClientTimeoutMs = 30000;
+
+// Debian's python3, which alone sees python3-pyatspi.
+QString python()
+{
+    return QStandardPaths::findExecutable(QStringLiteral("python3"), {QStringLiteral("/usr/bin")});
+}
+
+bool pyatspiImports()
+{
+    return QProcess::execute(python(), {QStringLiteral("-c"), QStringLiteral("import pyatspi")})
+            == 0;
+}
+
+QStringList statesOf(const QJsonObject &accessible)
+{
+    QStringList states;
+    const QJsonArray array = accessible.value(QLatin1String("states")).toArray();
+    for (const QJsonValue &state : array)
+        states << state.toString();
+    return states;
+}
+
+QStringList actionsOf(const QJsonObject &accessible)
+{
+    QStringList actions;
+    const QJsonArray array = accessible.value(QLatin1String("actions")).toArray();
+    for (const QJsonValue &action : array)
+        actions << action.toString();
+    return actions;
+}
+
+QString nameOf(const QJsonObject &accessible)
+{
+    return accessible.value(QLatin1String("name")).toString();
+}
+
+QString descriptionOf(const QJsonObject &accessible)
+{
+    return accessible.value(QLatin1String("description")).toString();
+}
+
+QString roleOf(const QJsonObject &accessible)
+{
+    return accessible.value(QLatin1String("role")).toString();
+}
+
+// Qt reports a button with a menu as a push button, or as a push button menu where its AT-SPI
+// knows that role.
+bool isPushButton(const QJsonObject &accessible)
+{
+    return roleOf(accessible).startsWith(QLatin1String("push button"));
+}
+
+const QString ShowMenu = QStringLiteral("ShowMenu");
+const QString Press = QStringLiteral("Press");
+
+} // namespace
+
+// What an operator with a screen reader meets in the bar, through AT-SPI itself: a real client
+// (python3-pyatspi, tests/bar/atspi_client.py) reads this process, a host with the plug-in's bar,
+// on an accessibility bus of the test's own and carries out its actions there. Needs the xcb
+// platform on an X display (Qt's AT-SPI bridge lives in it), dbus-daemon, at-spi2-core and
+// python3-pyatspi; skipped without them.
+class tst_LevelAtSpi : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void shownLevelsAreButtonsWithTheirNames();
+    void onlyLevelsWithEntriesOpenAMenu();
+    void hiddenLevelOffersNothing();
+    void reusedLevelTellsItsNewNameAndPlace();
+    void separatorsAreNoButtons();
+    void levelActionOpensTheNamedMenu_data();
+    void levelActionOpensTheNamedMenu();
+    void entryChosenThroughAtSpiReportsOnceAndCloses();
+
+private:
+    // Runs the client with the command given and returns what it printed; fails the test when
+    // the client fails. The event loop runs meanwhile, for this process to answer the client.
+    QJsonDocument askClient(const QStringList &command);
+    // The client's view of the bar's children, the levels and the separators between them.
+    QJsonArray barChildren();
+    QList<QWidget *> barChildWidgets() const;
+    QJsonObject childSeen(const QJsonArray &children, QWidget *child) const;
+
+    std::unique_ptr<PrivateSessionBus> m_bus;
+    std::unique_ptr<LongNamesTree> m_names;
+    std::unique_ptr<PluginBar> m_plugin;
+    std::unique_ptr<QWidget> m_window;
+    std::unique_ptr<BarProbe> m_probe;
+};
+
+void tst_LevelAtSpi::initTestCase()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("needs the xcb platform on an X display, such as Xvfb: Qt's AT-SPI bridge is there");
+    if (QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty())
+        QSKIP("needs dbus-daemon (Debian package dbus-daemon)");
+    if (QStandardPaths::locate(QStandardPaths::GenericDataLocation,
+                               QStringLiteral("dbus-1/services/org.a11y.Bus.service"))
+                .isEmpty())
+        QSKIP("needs the accessibility bus launcher (Debian package at-spi2-core)");
+    if (python().isEmpty() || !pyatspiImports())
+        QSKIP("needs /usr/bin/python3 with pyatspi (Debian package python3-pyatspi)");
+
+    // Qt 5.15's bridge, started while the accessibility bus is up already, may register with it
+    // before the bus's address has come back, and then stays unseen. So the bridge is made
+    // first, watching the private session bus; the client's first call starts the
+    // accessibility bus there, and the bridge connects when it appears.
+    m_bus = std::make_unique<PrivateSessionBus>();
+    QVERIFY2(!m_bus->address().isEmpty(), qPrintable(m_bus->errorString()));
+    qputenv("DBUS_SESSION_BUS_ADDRESS", m_bus->address().toLocal8Bit());
+    qunsetenv("AT_SPI_BUS_ADDRESS");
+    // A client that does not turn the desktop's screen-reader setting on is served as well.
+    qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+    QVERIFY(!QAccessible::isActive());
+    qRegisterMetaType<QProcess::ExitStatus>();
+    QCoreApplication::processEvents();
+
+    m_names = std::make_unique<LongNamesTree>();
+    QVERIFY(m_names->isValid());
+    m_plugin = std::make_unique<PluginBar>();
+    QVERIFY2(m_plugin->bar(), qPrintable(m_plugin->errorString()));
+    m_window = std::make_unique<QWidget>();
+    m_window->setWindowTitle(QStringLiteral("Host"));
+    auto *layout = new QVBoxLayout(m_window.get());
+    layout->addWidget(m_plugin->bar());
+    layout->addStretch(1);
+    m_window->resize(1600, 120);
+    m_probe = std::make_unique<BarProbe>(m_plugin->bar());
+}
+
+void tst_LevelAtSpi::init()
+{
+    QVERIFY(m_probe->setCurrentGraph(m_names->graphFile(QStringLiteral("cells/12"))));
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+void tst_LevelAtSpi::cleanup()
+{
+    if (QWidget *popup = QApplication::activePopupWidget())
+        popup->close();
+}
+
+void tst_LevelAtSpi::cleanupTestCase()
+{
+    // The bar belongs to the plug-in's PluginBar, which deletes it.
+    if (m_plugin && m_plugin->bar())
+        m_plugin->bar()->setParent(nullptr);
+    m_probe.reset();
+    m_window.reset();
+    m_plugin.reset();
+    m_names.reset();
+    m_bus.reset();
+}
+
+QJsonDocument tst_LevelAtSpi::askClient(const QStringList &command)
+{
+    QProcess client;
+    QSignalSpy finished(&client, &QProcess::finished);
+    client.start(python(),
+                 QStringList{QStringLiteral(BREADCRUMB_ATSPI_CLIENT),
+                             QString::number(QCoreApplication::applicationPid())}
+                         + command);
+    if (!finished.wait(ClientTimeoutMs)) {
+        client.kill();
+        client.waitForFinished();
+        QTest::qFail("the AT-SPI client did not finish", __FILE__, __LINE__);
+        return QJsonDocument();
+    }
+    const QByteArray errors = client.readAllStandardError();
+    if (client.exitStatus() != QProcess::NormalExit || client.exitCode() != 0) {
+        QTest::qFail(errors.constData(), __FILE__, __LINE__);
+        return QJsonDocument();
+    }
+    QJsonParseError parseError;
+    const QJsonDocument reply
+            = QJsonDocument::fromJson(client.readAllStandardOutput(), &parseError);
+    if (parseError.error != QJsonParseError::NoError)
+        QTest::qFail(qPrintable(parseError.errorString()), __FILE__, __LINE__);
+    return reply;
+}
+
+QJsonArray tst_LevelAtSpi::barChildren()
+{
+    return askClient({QStringLiteral("bar")}).array();
+}
+
+// The bar's children as a reader walks them: in the order they were made, without the menus,
+// which are windows of their own.
+QList<QWidget *> tst_LevelAtSpi::barChildWidgets() const
+{
+    QList<QWidget *> widgets
+            = m_plugin->bar()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    widgets.erase(std::remove_if(widgets.begin(), widgets.end(),
+                                 [](const QWidget *widget) { return widget->isWindow(); }),
+                  widgets.end());
+    return widgets;
+}
+
+QJsonObject tst_LevelAtSpi::childSeen(const QJsonArray &children, QWidget *child) const
+{
+    return children.at(barChildWidgets().indexOf(child)).toObject();
+}
+
+void tst_LevelAtSpi::shownLevelsAreButtonsWithTheirNames()
+{
+    const QJsonArray children = barChildren();
+    QCOMPARE(children.size(), barChildWidgets().size());
+    for (int index = 0; index < BarProbe::LevelCount; ++index) {
+        const QJsonObject level = childSeen(children, m_probe->button(index));
+        QVERIFY2(isPushButton(level), qPrintable(roleOf(level)));
+        QCOMPARE(nameOf(level), LongNamesTree::FourLevels.at(index));
+        QCOMPARE(descriptionOf(level), QStringLiteral("level %1 of 4").arg(index + 1));
+        for (const char *state : {"showing", "visible", "enabled", "focusable"})
+            QVERIFY2(statesOf(level).contains(QLatin1String(state)), state);
+    }
+}
+
+// Level 0 names the button group and has no menu; the levels below it open theirs.
+void tst_LevelAtSpi::onlyLevelsWithEntriesOpenAMenu()
+{
+    const QJsonArray children = barChildren();
+    QCOMPARE(children.size(), barChildWidgets().size());
+    const QJsonObject group = childSeen(children, m_probe->button(0));
+    QVERIFY(!actionsOf(group).contains(ShowMenu));
+    QVERIFY(!actionsOf(group).contains(Press));
+    QVERIFY(!statesOf(group).contains(QLatin1String("expandable")));
+    for (int index = 1; index < BarProbe::LevelCount; ++index) {
+        const QJsonObject level = childSeen(children, m_probe->button(index));
+        QVERIFY2(actionsOf(level).contains(ShowMenu), qPrintable(nameOf(level)));
+        QVERIFY2(actionsOf(level).contains(Press), qPrintable(nameOf(level)));
+        QVERIFY2(statesOf(level).contains(QLatin1String("expandable")), qPrintable(nameOf(level)));
+        QVERIFY(!statesOf(level).contains(QLatin1String("expanded")));
+    }
+}
+
+// A level that the shown path does not reach keeps the name it showed last, but tells no place
+// and offers no menu.
+void tst_LevelAtSpi::hiddenLevelOffersNothing()
+{
+    QVERIFY(m_probe->setCurrentGraph(m_names->graphFile(QStringLiteral("flotation"))));
+
+    const QJsonArray children = barChildren();
+    QCOMPARE(children.size(), barChildWidgets().size());
+    const QJsonObject hidden = childSeen(children, m_probe->button(3));
+    QVERIFY(!statesOf(hidden).contains(QLatin1String("showing")));
+    QVERIFY(!statesOf(hidden).contains(QLatin1String("visible")));
+    QCOMPARE(descriptionOf(hidden), QString());
+    QVERIFY(!actionsOf(hidden).contains(ShowMenu));
+    QVERIFY(!actionsOf(hidden).contains(Press));
+    for (int index = 0; index < LongNamesTree::ThreeLevels.size(); ++index) {
+        const QJsonObject level = childSeen(children, m_probe->button(index));
+        QCOMPARE(nameOf(level), LongNamesTree::ThreeLevels.at(index));
+        QCOMPARE(descriptionOf(level), QStringLiteral("level %1 of 3").arg(index + 1));
+    }
+}
+
+// A level shown again, for a node of another path, is read with its new name and place.
+void tst_LevelAtSpi::reusedLevelTellsItsNewNameAndPlace()
+{
+    QVERIFY(m_probe->setCurrentGraph(m_names->graphFile(QStringLiteral("flotation"))));
+    QVERIFY(m_probe->setCurrentGraph(m_names->graphFile(QStringLiteral("dosing/a"))));
+
+    const QJsonArray children = barChildren();
+    QCOMPARE(children.size(), barChildWidgets().size());
+    const QJsonObject reused = childSeen(children, m_probe->button(3));
+    QCOMPARE(nameOf(reused), QStringLiteral("Dosing Pump"));
+    QCOMPARE(descriptionOf(reused), QStringLiteral("level 4 of 4"));
+    QVERIFY(statesOf(reused).contains(QLatin1String("showing")));
+    QVERIFY(actionsOf(reused).contains(ShowMenu));
+}
+
+// The separators between the levels are drawn by the style sheet and do nothing: a reader that
+// walks the bar passes them as separators, not as buttons without a name.
+void tst_LevelAtSpi::separatorsAreNoButtons()
+{
+    const QJsonArray children = barChildren();
+    QCOMPARE(children.size(), barChildWidgets().size());
+    for (int index = 0; index < BarProbe::LevelCount; ++index) {
+        const QJsonObject separator = childSeen(children, m_probe->separator(index));
+        QCOMPARE(roleOf(separator), QStringLiteral("separator"));
+        QCOMPARE(actionsOf(separator), QStringList());
+    }
+}
+
+void tst_LevelAtSpi::levelActionOpensTheNamedMenu_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QStringList>("entries");
+    QTest::newRow("show menu on level 1")
+            << 1 << ShowMenu
+            << QStringList{"Raw Water Intake & Screening", "Filtration & Clarification Building"};
+    QTest::newRow("press on level 2") << 2 << Press << LongNamesTree::FiltrationMenu;
+    QTest::newRow("show menu on level 3") << 3 << ShowMenu << LongNamesTree::GalleryMenu;
+    QTest::newRow("press on level 3") << 3 << Press << LongNamesTree::GalleryMenu;
+}
+
+// The menu opens on the entry of the shown node, which the client hears as the focus: selected,
+// with the description "current", where bold alone tells a screen reader nothing.
+void tst_LevelAtSpi::levelActionOpensTheNamedMenu()
+{
+    QFETCH(int, index);
+    QFETCH(QString, action);
+    QFETCH(QStringList, entries);
+    const QString name = LongNamesTree::FourLevels.at(index);
+
+    const QJsonObject seen = askClient({QStringLiteral("open"), name, action}).object();
+
+    QCOMPARE(QApplication::activePopupWidget(), m_probe->menu(index));
+    QVERIFY(m_probe->menu(index)->activeAction());
+    QVERIFY(m_probe->menu(index)->activeAction()->font().bold());
+    QVERIFY(statesOf(seen.value(QLatin1String("level")).toObject())
+                    .contains(QLatin1String("expanded")));
+    const QJsonObject menu = seen.value(QLatin1String("menu")).toObject();
+    QCOMPARE(roleOf(menu), QStringLiteral("popup menu"));
+    QCOMPARE(nameOf(menu), name);
+    QVERIFY(statesOf(menu).contains(QLatin1String("showing")));
+    const QJsonObject focused = seen.value(QLatin1String("focused")).toObject();
+    QCOMPARE(roleOf(focused), QStringLiteral("menu item"));
+    QCOMPARE(nameOf(focused), name);
+    QCOMPARE(descriptionOf(focused), QStringLiteral("current"));
+    QVERIFY(statesOf(focused).contains(QLatin1String("selected")));
+    QVERIFY(statesOf(focused).contains(QLatin1String("focused")));
+    QVERIFY(actionsOf(focused).contains(Press));
+
+    QStringList names;
+    const QJsonArray seenEntries = seen.value(QLatin1String("entries")).toArray();
+    for (const QJsonValue &value : seenEntries) {
+        const QJsonObject entry = value.toObject();
+        names << nameOf(entry);
+        if (nameOf(entry) == name)
+            continue;
+        QCOMPARE(descriptionOf(entry), QString());
+        QVERIFY(!statesOf(entry).contains(QLatin1String("selected")));
+        QVERIFY(!statesOf(entry).contains(QLatin1String("checkable")));
+    }
+    QCOMPARE(names, entries);
+}
+
+// The host hears of the choice once, and the menu it was made in closes.
+void tst_LevelAtSpi::entryChosenThroughAtSpiReportsOnceAndCloses()
+{
+    const HostReceiver host(m_plugin->bar());
+    QVERIFY(host.isConnected());
+    const QString level = LongNamesTree::FourLevels.at(3);
+    const QString other = LongNamesTree::GalleryMenu.at(0);
+
+    const QJsonObject seen = askClient({QStringLiteral("choose"), level, ShowMenu, other}).object();
+
+    QCOMPARE(host.reports().size(), 1);
+    QCOMPARE(host.reports().first().name, other);
+    QCOMPARE(host.reports().first().data, QStringLiteral("cells/11"));
+    QVERIFY(!m_probe->menu(3)->isVisible());
+    QCOMPARE(QApplication::activePopupWidget(), nullptr);
+    QCOMPARE(nameOf(seen.value(QLatin1String("chosen")).toObject()), other);
+    QVERIFY(!statesOf(seen.value(QLatin1String("menu")).toObject())
+                     .contains(QLatin1String("showing")));
+}
+
+QTEST_MAIN(tst_LevelAtSpi)
+#include "tst_LevelAtSpi.moc"
