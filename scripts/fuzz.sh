@@ -4,7 +4,9 @@
 # Builds the three libFuzzer targets with the fuzz preset (clang, in build-fuzz/) and runs each one
 # for a bounded time from a scratch copy of its committed seeds. Any finding fails: a crash, a
 # sanitizer report, a broken invariant, a leak or an input that runs too long.
-# FUZZ_SECONDS sets the time per target (60 by default).
+# FUZZ_SECONDS sets the time per target (60 by default). The targets run side by side, as many at
+# a time as there are cores, so that each has a core to itself for its time; their reports follow
+# in order.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
@@ -52,6 +54,31 @@ run_target()
     fi
 }
 
-run_target fuzz_navinfo_readers fuzz/corpus/*
-run_target fuzz_breadcrumb_bar fuzz/corpus-bar/* fuzz/corpus/*
-run_target fuzz_style_sheet_urls fuzz/corpus-qss/*
+# start_target TARGET SEED_FOLDER...: runs run_target in the background, once fewer targets than
+# there are cores run; its report and exit status go into the scratch folder.
+running=()
+start_target()
+{
+    while [ "$(jobs -pr | wc -l)" -ge "$(nproc)" ]; do
+        wait -n || true
+    done
+    local target=$1
+    (
+        status=0
+        run_target "$@" > "$scratch/$target.report" 2>&1 || status=$?
+        echo "$status" > "$scratch/$target.status"
+    ) &
+    running+=("$target")
+}
+
+start_target fuzz_navinfo_readers fuzz/corpus/*
+start_target fuzz_breadcrumb_bar fuzz/corpus-bar/* fuzz/corpus/*
+start_target fuzz_style_sheet_urls fuzz/corpus-qss/*
+wait
+
+failed=0
+for target in "${running[@]}"; do
+    cat "$scratch/$target.report"
+    [ "$(cat "$scratch/$target.status")" -eq 0 ] || failed=1
+done
+exit "$failed"

@@ -9,15 +9,26 @@ set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
 ensure_packages
-configure_and_build default -DBREADCRUMB_WERROR="${BREADCRUMB_WERROR:-OFF}"
-
+labels='^(bar|plugin|robustness)$'
+configure default -DBREADCRUMB_WERROR="${BREADCRUMB_WERROR:-OFF}"
 build=$(build_dir default)
+
+# Only the suites that run here are built (and what they need): a QtTest program and its CTest
+# name are the same.
+mapfile -t suites < <(ctest --test-dir "$build" -N -L "$labels" -R '^tst_' \
+                          | sed -n 's/^ *Test *#[0-9]*: \(tst_[A-Za-z0-9]*\)$/\1/p')
+if [ "${#suites[@]}" -eq 0 ]; then
+    echo "No widget suites found in $build" >&2
+    exit 1
+fi
+(cd "$BREADCRUMB_ROOT" && cmake --build --preset default --target "${suites[@]}")
+
 logs="$build/Testing/Temporary"
 rm -f "$logs"/MemoryChecker.*.log
 
 # Memory errors only: Qt keeps blocks until exit that a leak check would count.
 status=0
-ctest --test-dir "$build" -T memcheck -L '^(bar|plugin|robustness)$' -R '^tst_' \
+ctest --test-dir "$build" -T memcheck -L "$labels" -R '^tst_' \
     -j "$(nproc)" --output-on-failure \
     --overwrite MemoryCheckCommand="$(command -v valgrind)" \
     --overwrite "MemoryCheckCommandOptions=--error-exitcode=1 --leak-check=no --num-callers=40" \
