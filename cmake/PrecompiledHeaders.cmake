@@ -17,10 +17,11 @@
 #    (breadcrumb_share_test_headers, which breadcrumb_add_test arranges at the end of the
 #    folder). The test kits include little of Qt, and compile faster without <QtTest>.
 #
-# BREADCRUMB_PRECOMPILE_HEADERS=OFF builds without them, which shows a source that relies on an
-# include it lacks.
+# They are off by default: each precompiled header takes 110 to 275 MB, about 3.5 GB for the four
+# builds of CI, and a source that lacks an include would still compile with them. Turned on with
+# BREADCRUMB_PRECOMPILE_HEADERS=ON, they save about a tenth of a build's time.
 
-option(BREADCRUMB_PRECOMPILE_HEADERS "Precompile the Qt headers that the sources share" ON)
+option(BREADCRUMB_PRECOMPILE_HEADERS "Precompile the Qt headers that the sources share" OFF)
 # Deferred calls need CMake 3.19.
 if(CMAKE_VERSION VERSION_LESS 3.19)
     set(BREADCRUMB_PRECOMPILE_HEADERS OFF)
