@@ -483,7 +483,14 @@ void StressHost::reactToChoice(QWidget *bar, const QString &data, const QString 
     const QPointer<QWidget> chosen(bar);
     const int reactions = int(m_random.bounded(3));
     for (int reaction = 0; reaction < reactions; ++reaction) {
-        switch (m_random.bounded(12)) {
+        switch (m_random.bounded(13)) {
+        case 12:
+            note(QStringLiteral("handler deletes its bar or panel later"));
+            if (chosen && chosen->parentWidget() && m_random.bounded(2) == 0)
+                chosen->parentWidget()->deleteLater();
+            else if (chosen)
+                chosen->deleteLater();
+            break;
         case 0:
         case 1:
         case 2:
