@@ -9,6 +9,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QStyle>
@@ -20,6 +22,8 @@
 #include <QtTest>
 
 #include <utility>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -123,9 +127,43 @@ QList<QByteArray> styleSheets(const QByteArray &sample)
             "QToolButton { max-width: 0px; } QMenu { max-height: 20px; }"};
 }
 
+// Whatever stands at the path goes first, so that a FIFO left there is never opened for writing.
+void removeEntry(const QString &path)
+{
+    if (!QFile::remove(path))
+        QDir().rmdir(path);
+}
+
 void writeConfiguration(const InstallationTree &tree, const Configuration &configuration)
 {
+    removeEntry(tree.buttonGroupPath());
+    removeEntry(tree.navigationPath());
     tree.writeConfiguration(configuration.buttonGroups, configuration.navigation);
+}
+
+void writeStyleSheet(const InstallationTree &tree, const QByteArray &sheet)
+{
+    removeEntry(tree.styleSheetPath());
+    tree.writeStyleSheet(sheet);
+}
+
+// One of the installation's files replaced by a FIFO with no writer, a link to a device, or a
+// folder: a bar reads it as a file that does not open.
+void replaceBySpecialFile(const QString &path, int kind)
+{
+    removeEntry(path);
+    const QByteArray name = QFile::encodeName(path);
+    switch (kind) {
+    case 0:
+        ::mkfifo(name.constData(), 0600);
+        break;
+    case 1:
+        QFile::link(QStringLiteral("/dev/zero"), path);
+        break;
+    default:
+        QDir().mkdir(path);
+        break;
+    }
 }
 
 QList<QWidget *> liveOf(const QList<QPointer<QWidget>> &widgets)
@@ -177,7 +215,12 @@ StressHost::StressHost(quint32 seed, const InstallationTree &tree,
         m_loadError = m_loader.errorString();
     const Configuration first = stationConfiguration();
     writeConfiguration(m_tree, first);
-    m_tree.writeStyleSheet(sampleStyleSheet);
+    writeStyleSheet(m_tree, sampleStyleSheet);
+    // Only the installation's sheet names the FIFO: the bar leaves such a url() out, whereas a
+    // sheet that the host sets itself goes to Qt as it is, and Qt would wait for a writer.
+    ::mkfifo(QFile::encodeName(m_tree.root() + QStringLiteral("/fifo")).constData(), 0600);
+    m_fifoStyleSheet
+            = "QMenu { border-image: url(" + QFile::encodeName(m_tree.root()) + "/fifo) 4; }";
     m_currentGraphs = first.graphs;
     m_staleGraphs = first.graphs;
 }
@@ -418,7 +461,14 @@ void StressHost::replaceFiles()
     const Configuration &configuration = all.at(index < all.size() ? index : index % 2);
     note(QStringLiteral("replace files"));
     writeConfiguration(m_tree, configuration);
-    m_tree.writeStyleSheet(m_styleSheets.at(int(m_random.bounded(quint32(m_styleSheets.size())))));
+    const int sheet = int(m_random.bounded(quint32(m_styleSheets.size() + 1)));
+    writeStyleSheet(m_tree,
+                    sheet < m_styleSheets.size() ? m_styleSheets.at(sheet) : m_fifoStyleSheet);
+    if (m_random.bounded(6) == 0) {
+        const QString files[]
+                = {m_tree.navigationPath(), m_tree.buttonGroupPath(), m_tree.styleSheetPath()};
+        replaceBySpecialFile(files[m_random.bounded(3)], int(m_random.bounded(3)));
+    }
     m_currentGraphs = configuration.graphs;
     for (const QString &graph : configuration.graphs) {
         if (!m_staleGraphs.contains(graph))

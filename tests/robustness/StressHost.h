@@ -108,6 +108,7 @@ private:
     QList<QPointer<QWidget>> m_aloneBars;
 
     QList<QByteArray> m_styleSheets;
+    QByteArray m_fifoStyleSheet;
     QStringList m_currentGraphs;
     QStringList m_staleGraphs;
 
