@@ -39,7 +39,7 @@ private slots:
 void tst_HostStress::randomHost_data()
 {
     QTest::addColumn<quint32>("seed");
-    for (const quint32 seed : {7u, 18u})
+    for (const quint32 seed : {39u, 74u})
         QTest::addRow("seed %u", seed) << seed;
     // BREADCRUMB_STRESS_SEEDS=<first>,<count> adds that many seeds from the first, for a longer
     // search than a test run affords.
