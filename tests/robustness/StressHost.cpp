@@ -377,7 +377,9 @@ void StressHost::showGraph(QWidget *bar)
                                   Q_ARG(QString, name));
 }
 
-void StressHost::pressLevel()
+// The levels a user can reach on one of the bars; a bar that shows nothing is first given a
+// graph by its host.
+QList<QToolButton *> StressHost::levelsOfSomeBar()
 {
     QWidget *bar = randomBar();
     QList<QToolButton *> levels = reachableLevels(bar);
@@ -385,6 +387,12 @@ void StressHost::pressLevel()
         QMetaObject::invokeMethod(bar, "setCurrentGraph", Q_ARG(QString, m_currentGraphs.first()));
         levels = reachableLevels(bar);
     }
+    return levels;
+}
+
+void StressHost::pressLevel()
+{
+    QList<QToolButton *> levels = levelsOfSomeBar();
     if (levels.isEmpty())
         return;
     // Level 0 has no menu to open; the user mostly goes for the others.
@@ -406,12 +414,7 @@ void StressHost::pressLevel()
 
 void StressHost::keyOnLevel()
 {
-    QWidget *bar = randomBar();
-    QList<QToolButton *> levels = reachableLevels(bar);
-    if (levels.isEmpty() && bar && !m_currentGraphs.isEmpty()) {
-        QMetaObject::invokeMethod(bar, "setCurrentGraph", Q_ARG(QString, m_currentGraphs.first()));
-        levels = reachableLevels(bar);
-    }
+    QList<QToolButton *> levels = levelsOfSomeBar();
     if (levels.isEmpty())
         return;
     static const Qt::Key keys[] = {Qt::Key_Down, Qt::Key_Return, Qt::Key_Enter,    Qt::Key_Space,

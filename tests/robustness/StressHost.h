@@ -16,6 +16,7 @@
 
 class CPluginWidgetInterface;
 class QMenu;
+class QToolButton;
 class QWidget;
 
 // A host application that does at random, from a fixed seed, what hosts and their users do to the
@@ -86,6 +87,7 @@ private:
 
     QWidget *ensureWindow();
     QWidget *randomBar();
+    QList<QToolButton *> levelsOfSomeBar();
     QString randomGraph();
     QString garbageText();
     void fail(const QString &what);
