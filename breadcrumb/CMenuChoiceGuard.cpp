@@ -42,9 +42,29 @@ CMenuChoiceGuard::~CMenuChoiceGuard()
 void CMenuChoiceGuard::releaseDeliveringMenus(const QWidget *bar)
 {
     for (const QPointer<QMenu> &menu : std::as_const(deliveringMenus())) {
+        if (!menu || menu->parentWidget() != bar)
+            continue;
+        // The choice may come from a copy of the menu torn off by the user: it goes with the
+        // menu and so outlives the bar as long as the menu does.
+        for (QMenu *tornOff : tornOffCopies(bar, menu))
+            tornOff->setParent(menu, tornOff->windowFlags());
         // Keeping the window flags keeps the menu a popup, so that no window of its own is
         // made or destroyed while it is handling an event.
-        if (menu && menu->parentWidget() == bar)
-            menu->setParent(nullptr, menu->windowFlags());
+        menu->setParent(nullptr, menu->windowFlags());
     }
+}
+
+// Qt makes a torn-off copy of a menu (a style sheet may enable tearing off) as a tool window
+// beside the menu, a child of the menu's parent, and keeps the copy's entries those of the menu.
+QList<QMenu *> CMenuChoiceGuard::tornOffCopies(const QWidget *bar, const QMenu *menu)
+{
+    QList<QMenu *> copies;
+    const QList<QMenu *> children
+            = bar->findChildren<QMenu *>(QString(), Qt::FindDirectChildrenOnly);
+    for (QMenu *child : children) {
+        if (child != menu && child->windowType() != Qt::Popup
+            && child->actions() == menu->actions())
+            copies.append(child);
+    }
+    return copies;
 }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: BSD-3-Clause
 #pragma once
 
+#include <QList>
 #include <QPointer>
 
 class QMenu;
@@ -11,7 +12,8 @@ class QWidget;
 // may delete the bar, or the widget that holds it, from its handler of the choice; Qt's menu
 // still works on its own data once the entry's triggered() handlers return (it restores its
 // activation state and finishes its key or mouse event), so that menu must outlive the bar
-// until its event handling is done. Every other child goes with the bar as usual.
+// until its event handling is done, and so must a copy of it that the user tore off, through
+// which the choice may have come. Every other child goes with the bar as usual.
 class CMenuChoiceGuard
 {
 public:
@@ -25,5 +27,7 @@ public:
     static void releaseDeliveringMenus(const QWidget *bar);
 
 private:
+    static QList<QMenu *> tornOffCopies(const QWidget *bar, const QMenu *menu);
+
     QPointer<QMenu> m_menu;
 };
