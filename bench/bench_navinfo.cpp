@@ -83,6 +83,15 @@ double megabytes(qint64 bytes)
     return bytes / (1024.0 * 1024.0);
 }
 
+// The plant's size as counters of the benchmark; gives the navigation file's megabytes.
+double reportPlant(benchmark::State &state, const GeneratedInstallation &tree)
+{
+    const double navigationMB = megabytes(tree.navigationFileBytes());
+    state.counters["nodes"] = tree.nodeCount();
+    state.counters["nav_MB"] = navigationMB;
+    return navigationMB;
+}
+
 // A model that found the tree's first leaf; construction is measured only if it did.
 bool hasTree(const CNavInfoManage &model, const GeneratedInstallation &tree)
 {
@@ -126,8 +135,7 @@ void measureConstruction(benchmark::State &state, bool firstModelAlive)
         }
         destroySeconds += secondsOf([&model] { model.reset(); });
     }
-    state.counters["nodes"] = tree.nodeCount();
-    state.counters["nav_MB"] = megabytes(tree.navigationFileBytes());
+    reportPlant(state, tree);
     state.counters["floor_ms"] = floorSeconds * 1e3 / state.iterations();
     state.counters["x_floor"] = modelSeconds / floorSeconds;
     // Without another model alive, the timed model holds the last reference to its tables.
@@ -177,9 +185,7 @@ void BM_ModelHeap(benchmark::State &state)
         first.reset();
         freedMB = beforeLast - MemorySample::now().heapInUseMB;
     }
-    const double navigationMB = megabytes(tree.navigationFileBytes());
-    state.counters["nodes"] = tree.nodeCount();
-    state.counters["nav_MB"] = navigationMB;
+    const double navigationMB = reportPlant(state, tree);
     state.counters["first_MB"] = firstMB;
     state.counters["first_x_nav"] = firstMB / navigationMB;
     state.counters["later_KB"] = laterMB * 1024;
@@ -210,9 +216,7 @@ void BM_FirstModelPeak(benchmark::State &state)
         state.SkipWithError("the peak of the resident size could not be measured");
         return;
     }
-    const double navigationMB = megabytes(tree.navigationFileBytes());
-    state.counters["nodes"] = tree.nodeCount();
-    state.counters["nav_MB"] = navigationMB;
+    const double navigationMB = reportPlant(state, tree);
     state.counters["peak_MB"] = modelMB;
     state.counters["peak_x_nav"] = modelMB / navigationMB;
     state.counters["floor_peak_x_nav"] = floorMB / navigationMB;
@@ -257,9 +261,7 @@ void BM_TablesAlone(benchmark::State &state)
         heapMB = MemorySample::now().heapInUseMB - heapBefore;
         destroySeconds += secondsOf([&tables] { tables.dropTables(); });
     }
-    const double navigationMB = megabytes(tree.navigationFileBytes());
-    state.counters["nodes"] = tree.nodeCount();
-    state.counters["nav_MB"] = navigationMB;
+    const double navigationMB = reportPlant(state, tree);
     state.counters["floor_ms"] = floorSeconds * 1e3 / state.iterations();
     state.counters["x_floor"] = buildSeconds / floorSeconds;
     state.counters["destroy_x_floor"] = destroySeconds / floorSeconds;

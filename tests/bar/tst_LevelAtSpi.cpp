@@ -41,22 +41,24 @@ bool pyatspiImports()
             == 0;
 }
 
+// The texts of the array `key` ("states", "actions") of an accessible as the client printed it.
+QStringList textsOf(const QJsonObject &accessible, QLatin1String key)
+{
+    QStringList texts;
+    const QJsonArray array = accessible.value(key).toArray();
+    for (const QJsonValue &text : array)
+        texts << text.toString();
+    return texts;
+}
+
 QStringList statesOf(const QJsonObject &accessible)
 {
-    QStringList states;
-    const QJsonArray array = accessible.value(QLatin1String("states")).toArray();
-    for (const QJsonValue &state : array)
-        states << state.toString();
-    return states;
+    return textsOf(accessible, QLatin1String("states"));
 }
 
 QStringList actionsOf(const QJsonObject &accessible)
 {
-    QStringList actions;
-    const QJsonArray array = accessible.value(QLatin1String("actions")).toArray();
-    for (const QJsonValue &action : array)
-        actions << action.toString();
-    return actions;
+    return textsOf(accessible, QLatin1String("actions"));
 }
 
 QString nameOf(const QJsonObject &accessible)
