@@ -171,8 +171,14 @@ void tst_LevelAtSpi::initTestCase()
 void tst_LevelAtSpi::init()
 {
     QVERIFY(m_probe->setCurrentGraph(m_names->graphFile(QStringLiteral("cells/12"))));
+    // Without a window manager the X focus follows the pointer, and the application is active
+    // only while one of its menus has the focus. When that menu closes, Qt takes the application
+    // for inactive some 400 ms later, unless another of its windows gets the focus first; should
+    // the next menu open in between, Qt closes it. The host window holds the focus, as under a
+    // window manager, so that a closing menu hands the focus back to it.
     m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
 }
 
 void tst_LevelAtSpi::cleanup()
