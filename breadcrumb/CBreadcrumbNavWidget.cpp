@@ -155,8 +155,9 @@ void CBreadcrumbNavWidget::showLevels(const QList<QString> &path)
                 button->setText(mnemonicFreeText(path.at(level)));
             button->setVisible(shown);
             // Screen readers announce a level by its name and then by its place in the path.
-            CLevelAccessible::describe(
-                    button, shown ? tr("level %1 of %2").arg(level + 1).arg(shownCount) : QString());
+            CLevelAccessible::describe(button,
+                                       shown ? tr("level %1 of %2").arg(level + 1).arg(shownCount)
+                                             : QString());
         }
         if (QPushButton *levelSeparator = separator(this, level))
             levelSeparator->setVisible(shown);
@@ -241,6 +242,9 @@ void CBreadcrumbNavWidget::initUi()
         auto *separator = new QPushButton(this);
         separator->setObjectName(separatorName(level));
         separator->setEnabled(false);
+        // Disabled for the bar's whole life, a separator never takes the focus; a screen reader
+        // that hears it is focusable would look for a way to reach it.
+        separator->setFocusPolicy(Qt::NoFocus);
         row->addWidget(separator, 0, Qt::Alignment());
     }
     row->addSpacerItem(new QSpacerItem(10, 0, QSizePolicy::Expanding, QSizePolicy::Minimum));

@@ -180,6 +180,7 @@ void tst_LevelAccessibility::separatorsAreNoButtons()
         QCOMPARE(accessible->role(), QAccessible::Separator);
         QCOMPARE(accessible->text(QAccessible::Name), QString());
         QVERIFY(accessible->state().disabled);
+        QVERIFY(!accessible->state().focusable);
     }
 }
 

@@ -326,6 +326,7 @@ void tst_LevelAtSpi::separatorsAreNoButtons()
         const QJsonObject separator = childSeen(children, m_probe->separator(index));
         QCOMPARE(roleOf(separator), QStringLiteral("separator"));
         QCOMPARE(actionsOf(separator), QStringList());
+        QVERIFY(!statesOf(separator).contains(QLatin1String("focusable")));
     }
 }
 
