@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QPluginLoader>
+#include <QPointer>
 #include <QString>
 
 class QWidget;
@@ -19,12 +20,13 @@ public:
     PluginBar(const PluginBar &) = delete;
     PluginBar &operator=(const PluginBar &) = delete;
 
-    // Null when the plug-in did not load or made no bar; errorString() then says why.
+    // Null when the plug-in did not load or made no bar, errorString() then says why; null also
+    // once a host deleted the bar.
     QWidget *bar() const { return m_bar; }
     QString errorString() const { return m_error; }
 
 private:
     QPluginLoader m_loader;
-    QWidget *m_bar = nullptr;
+    QPointer<QWidget> m_bar;
     QString m_error;
 };

@@ -15,11 +15,16 @@ one JSON document on standard output. An error goes to standard error, with exit
   atspi_client.py PID choose LEVEL ACTION ENTRY
       opens the menu as open does, does "Press" on its entry named ENTRY and waits until the
       menu no longer shows; prints the entry and the menu as they were then
+  atspi_client.py PID listen
+      listens to the focus as a screen reader does, which makes the host hand its keys to the
+      reader first; prints "listening" on a line of its own once it listens, and the number of
+      focus changes it heard once its standard input closes
 
 Every wait polls with a time limit; nothing sleeps for long.
 """
 
 import json
+import select
 import sys
 import time
 
@@ -181,14 +186,26 @@ def command_choose(application, level_name, action, entry_name):
     return {"chosen": chosen, "menu": describe(menu)}
 
 
+def command_listen(application):
+    watch = FocusWatch()
+    print("listening", flush=True)
+    context = GLib.MainContext.default()
+    while True:
+        while context.iteration(False):
+            pass
+        readable, _, _ = select.select([sys.stdin], [], [], POLL_S)
+        if readable and not sys.stdin.buffer.read(1):
+            return {"focus changes": len(watch.focused)}
+
+
 COMMANDS = {"bar": (command_bar, 0), "open": (command_open, 2),
-            "choose": (command_choose, 3)}
+            "choose": (command_choose, 3), "listen": (command_listen, 0)}
 
 
 def main(arguments):
     if len(arguments) < 2 or arguments[1] not in COMMANDS:
         raise ClientError("usage: atspi_client.py PID bar | open LEVEL ACTION"
-                          " | choose LEVEL ACTION ENTRY")
+                          " | choose LEVEL ACTION ENTRY | listen")
     command, count = COMMANDS[arguments[1]]
     if len(arguments) != 2 + count:
         raise ClientError("%s takes %d arguments" % (arguments[1], count))

@@ -5,6 +5,7 @@
 #include "CPluginWidgetInterface.h"
 #include "NavigationFixture.h"
 #include "NodeReport.h"
+#include "PanelCloser.h"
 #include "PopupWatchdog.h"
 
 #include <QAction>
@@ -26,42 +27,6 @@ namespace {
 // mouse opened; the keyboard alone opens it from the focused level (Down) and picks it.
 enum class Way { Mouse, Keys, KeyboardOnly };
 enum class Deleted { Bar, Panel };
-
-// The host's side: closes its panel when the user picks a node, by deleting the bar or the panel
-// that holds it, directly inside its handler of sigNodeClicked, as hosts commonly do.
-class PanelCloser : public QObject
-{
-    Q_OBJECT
-
-public:
-    PanelCloser(QWidget *bar, QWidget *closed, QMenu *deliveringMenu)
-        : m_closed(closed)
-        , m_deliveringMenu(deliveringMenu)
-    {
-        m_connected = connect(bar, NodeReport::sigNodeClicked(), this,
-                              SLOT(close(QString, QString, int, QString)));
-    }
-
-    bool isConnected() const { return m_connected; }
-    QList<NodeReport> reports() const { return m_reports; }
-    // Whether the menu delivering the choice was still there once the handler had deleted.
-    bool menuOutlivedTheBar() const { return m_menuOutlivedTheBar; }
-
-public slots:
-    void close(const QString &name, const QString &data, int opt, const QString &url)
-    {
-        m_reports.append(NodeReport{name, data, opt, url});
-        delete m_closed;
-        m_menuOutlivedTheBar = !m_deliveringMenu.isNull();
-    }
-
-private:
-    QPointer<QWidget> m_closed;
-    QPointer<QMenu> m_deliveringMenu;
-    QList<NodeReport> m_reports;
-    bool m_connected = false;
-    bool m_menuOutlivedTheBar = false;
-};
 
 // A bar under the host's panel: one of the core library, or one that the loaded plug-in's
 // factory makes, as a host gets it.

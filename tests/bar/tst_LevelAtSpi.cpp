@@ -3,6 +3,7 @@
 #include "BarProbe.h"
 #include "HostReceiver.h"
 #include "LongNamesTree.h"
+#include "PanelCloser.h"
 #include "PluginBar.h"
 #include "PrivateSessionBus.h"
 
@@ -13,13 +14,17 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QKeyEvent>
 #include <QMenu>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <QtTest>
 
 #include <algorithm>
@@ -83,6 +88,102 @@ bool isPushButton(const QJsonObject &accessible)
     return roleOf(accessible).startsWith(QLatin1String("push button"));
 }
 
+// A key pressed and released on a window, as the window system delivers it. The release goes only
+// to a window that is still there: the press may have ended in the deletion of a menu's window.
+void typeKey(QWindow *window, Qt::Key key)
+{
+    const QPointer<QWindow> target = window;
+    if (!target)
+        return;
+    QTest::keyPress(target, key);
+    if (target)
+        QTest::keyRelease(target, key);
+}
+
+// A screen reader that stays on the bus while the test types, listening to the focus: Qt then
+// hands every key to the reader before the application. The reader leaves when it goes.
+class ListeningReader
+{
+public:
+    ListeningReader()
+    {
+        m_client.start(python(),
+                       {QStringLiteral(BREADCRUMB_ATSPI_CLIENT),
+                        QString::number(QCoreApplication::applicationPid()),
+                        QStringLiteral("listen")});
+    }
+    ~ListeningReader()
+    {
+        m_client.closeWriteChannel();
+        if (!m_client.waitForFinished(ClientTimeoutMs))
+            m_client.kill();
+        m_client.waitForFinished();
+    }
+    ListeningReader(const ListeningReader &) = delete;
+    ListeningReader &operator=(const ListeningReader &) = delete;
+
+    // Runs the event loop, for this process to answer the reader, until the reader listens.
+    bool waitUntilListening()
+    {
+        const bool listening = QTest::qWaitFor(
+                [this] {
+                    return m_client.state() == QProcess::NotRunning
+                            || m_client.readAllStandardOutput().contains("listening");
+                },
+                ClientTimeoutMs);
+        return listening && m_client.state() == QProcess::Running;
+    }
+    QString errors()
+    {
+        return QStringLiteral("the reader does not listen: %1")
+                .arg(QString::fromLocal8Bit(m_client.readAllStandardError()));
+    }
+
+private:
+    QProcess m_client;
+};
+
+// Counts the presses of one key that reach a widget.
+class KeyArrivals : public QObject
+{
+public:
+    KeyArrivals(QWidget *widget, Qt::Key key)
+        : m_key(key)
+    {
+        widget->installEventFilter(this);
+    }
+
+    int count() const { return m_count; }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress
+            && static_cast<const QKeyEvent *>(event)->key() == m_key)
+            ++m_count;
+        return false;
+    }
+
+private:
+    Qt::Key m_key;
+    int m_count = 0;
+};
+
+// True once Qt hands the keys typed on the focus widget's window to a screen reader first: the
+// widget then gets each key only after the reader has let it pass. Qt hears of a reader's
+// listener from the bus a little after the reader registered it.
+bool keysWaitForTheReader(QWidget *focus)
+{
+    const KeyArrivals arrivals(focus, Qt::Key_F13);
+    return QTest::qWaitFor([&] {
+        const int before = arrivals.count();
+        typeKey(focus->window()->windowHandle(), Qt::Key_F13);
+        const bool held = arrivals.count() == before;
+        const bool passed = QTest::qWaitFor([&] { return arrivals.count() > before; }, 1000);
+        return held && passed;
+    });
+}
+
 const QString ShowMenu = QStringLiteral("ShowMenu");
 const QString Press = QStringLiteral("Press");
 
@@ -111,6 +212,8 @@ private slots:
     void levelActionOpensTheNamedMenu_data();
     void levelActionOpensTheNamedMenu();
     void entryChosenThroughAtSpiReportsOnceAndCloses();
+    void keysReachTheMenuAfterTheReader();
+    void lateKeysOutliveTheBarThatTheHandlerDeleted();
 
 private:
     // Runs the client with the command given and returns what it printed; fails the test when
@@ -403,6 +506,99 @@ void tst_LevelAtSpi::entryChosenThroughAtSpiReportsOnceAndCloses()
     QCOMPARE(nameOf(seen.value(QLatin1String("chosen")).toObject()), other);
     QVERIFY(!statesOf(seen.value(QLatin1String("menu")).toObject())
                      .contains(QLatin1String("showing")));
+}
+
+// The keys of a screen reader's user. While a reader is on the accessibility bus, Qt hands it
+// every key first and posts a copy to the application once the reader has let the key pass; so
+// Down reaches the level late, as a posted event, and opens the menu with its own event loop from
+// there. The keys for the menu are typed from within that loop and arrive late as well: Down
+// moves to the entry after the current one and Return chooses it.
+void tst_LevelAtSpi::keysReachTheMenuAfterTheReader()
+{
+    const HostReceiver host(m_plugin->bar());
+    QVERIFY(host.isConnected());
+    QToolButton *level = m_probe->button(3);
+    const QPointer<QMenu> menu = m_probe->menu(3);
+    const QList<QAction *> entries = menu->actions();
+    const auto bold = [](const QAction *entry) {
+        return entry->font().bold();
+    };
+    const int current = int(std::find_if(entries.begin(), entries.end(), bold) - entries.begin());
+    QVERIFY(current < entries.size());
+    const QString next = LongNamesTree::GalleryMenu.at((current + 1) % entries.size());
+    ListeningReader reader;
+    QVERIFY2(reader.waitUntilListening(), qPrintable(reader.errors()));
+    level->setFocus();
+    QTRY_VERIFY(level->hasFocus());
+    QVERIFY(keysWaitForTheReader(level));
+
+    bool keysSentToMenu = false;
+    QTimer inMenu;
+    connect(&inMenu, &QTimer::timeout, menu, [&] {
+        if (keysSentToMenu || QApplication::activePopupWidget() != menu)
+            return;
+        keysSentToMenu = true;
+        typeKey(menu->windowHandle(), Qt::Key_Down);
+        typeKey(menu->windowHandle(), Qt::Key_Return);
+    });
+    inMenu.start(20);
+    typeKey(m_window->windowHandle(), Qt::Key_Down);
+
+    QTRY_COMPARE(host.reports().size(), 1);
+    QCOMPARE(host.reports().first().name, next);
+    QTRY_COMPARE(QApplication::activePopupWidget(), nullptr);
+    QTest::qWait(50);
+    QCOMPARE(host.reports().size(), 1);
+}
+
+// The user presses Down and Return twice in the menu, quicker than the reader lets the keys
+// pass. The first Return chooses the entry, and the host's handler deletes the panel with the
+// bar; the keys that follow reach the menu that delivered the choice, which the bar let go when
+// it died, and choose nothing.
+void tst_LevelAtSpi::lateKeysOutliveTheBarThatTheHandlerDeleted()
+{
+    PluginBar plugin;
+    QVERIFY2(plugin.bar(), qPrintable(plugin.errorString()));
+    QPointer<QWidget> panel = new QWidget;
+    auto *layout = new QVBoxLayout(panel);
+    layout->addWidget(plugin.bar());
+    panel->resize(1600, 120);
+    const BarProbe probe(plugin.bar());
+    QVERIFY(probe.setCurrentGraph(m_names->graphFile(QStringLiteral("cells/12"))));
+    QToolButton *level = probe.button(3);
+    const QPointer<QMenu> menu = probe.menu(3);
+    const PanelCloser host(plugin.bar(), panel, menu);
+    QVERIFY(host.isConnected());
+    ListeningReader reader;
+    QVERIFY2(reader.waitUntilListening(), qPrintable(reader.errors()));
+    panel->show();
+    panel->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(panel));
+    level->setFocus();
+    QTRY_VERIFY(level->hasFocus());
+    QVERIFY(keysWaitForTheReader(level));
+
+    bool keysSentToMenu = false;
+    QTimer inMenu;
+    connect(&inMenu, &QTimer::timeout, menu, [&] {
+        if (keysSentToMenu || QApplication::activePopupWidget() != menu)
+            return;
+        keysSentToMenu = true;
+        const QPointer<QWindow> window = menu->windowHandle();
+        for (int time = 0; time < 2 && window; ++time) {
+            typeKey(window, Qt::Key_Down);
+            typeKey(window, Qt::Key_Return);
+        }
+    });
+    inMenu.start(20);
+    typeKey(panel->windowHandle(), Qt::Key_Down);
+
+    QTRY_VERIFY(panel.isNull());
+    QTRY_VERIFY(menu.isNull());
+    QTest::qWait(100);
+    QCOMPARE(host.reports().size(), 1);
+    QVERIFY(host.menuOutlivedTheBar());
+    QCOMPARE(QApplication::activePopupWidget(), nullptr);
 }
 
 QTEST_MAIN(tst_LevelAtSpi)
