@@ -184,6 +184,36 @@ bool keysWaitForTheReader(QWidget *focus)
     });
 }
 
+// Gives the level the focus and waits until the keys typed on it go to the reader first.
+bool focusWithKeysThroughTheReader(QWidget *level)
+{
+    level->setFocus();
+    return QTest::qWaitFor([level] { return level->hasFocus(); }) && keysWaitForTheReader(level);
+}
+
+// Types the keys into the menu once it is the open popup, which is from within the menu's own
+// event loop; the menu's window may go with a key, and then the rest is not typed.
+class KeysForTheOpenMenu
+{
+public:
+    KeysForTheOpenMenu(QMenu *menu, const QList<Qt::Key> &keys)
+    {
+        QObject::connect(&m_poll, &QTimer::timeout, menu, [this, menu, keys] {
+            if (m_typed || QApplication::activePopupWidget() != menu)
+                return;
+            m_typed = true;
+            const QPointer<QWindow> window = menu->windowHandle();
+            for (int index = 0; index < keys.size() && window; ++index)
+                typeKey(window, keys.at(index));
+        });
+        m_poll.start(20);
+    }
+
+private:
+    QTimer m_poll;
+    bool m_typed = false;
+};
+
 const QString ShowMenu = QStringLiteral("ShowMenu");
 const QString Press = QStringLiteral("Press");
 
@@ -528,20 +558,9 @@ void tst_LevelAtSpi::keysReachTheMenuAfterTheReader()
     const QString next = LongNamesTree::GalleryMenu.at((current + 1) % entries.size());
     ListeningReader reader;
     QVERIFY2(reader.waitUntilListening(), qPrintable(reader.errors()));
-    level->setFocus();
-    QTRY_VERIFY(level->hasFocus());
-    QVERIFY(keysWaitForTheReader(level));
+    QVERIFY(focusWithKeysThroughTheReader(level));
 
-    bool keysSentToMenu = false;
-    QTimer inMenu;
-    connect(&inMenu, &QTimer::timeout, menu, [&] {
-        if (keysSentToMenu || QApplication::activePopupWidget() != menu)
-            return;
-        keysSentToMenu = true;
-        typeKey(menu->windowHandle(), Qt::Key_Down);
-        typeKey(menu->windowHandle(), Qt::Key_Return);
-    });
-    inMenu.start(20);
+    const KeysForTheOpenMenu keys(menu, {Qt::Key_Down, Qt::Key_Return});
     typeKey(m_window->windowHandle(), Qt::Key_Down);
 
     QTRY_COMPARE(host.reports().size(), 1);
@@ -574,23 +593,10 @@ void tst_LevelAtSpi::lateKeysOutliveTheBarThatTheHandlerDeleted()
     panel->show();
     panel->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(panel));
-    level->setFocus();
-    QTRY_VERIFY(level->hasFocus());
-    QVERIFY(keysWaitForTheReader(level));
+    QVERIFY(focusWithKeysThroughTheReader(level));
 
-    bool keysSentToMenu = false;
-    QTimer inMenu;
-    connect(&inMenu, &QTimer::timeout, menu, [&] {
-        if (keysSentToMenu || QApplication::activePopupWidget() != menu)
-            return;
-        keysSentToMenu = true;
-        const QPointer<QWindow> window = menu->windowHandle();
-        for (int time = 0; time < 2 && window; ++time) {
-            typeKey(window, Qt::Key_Down);
-            typeKey(window, Qt::Key_Return);
-        }
-    });
-    inMenu.start(20);
+    const KeysForTheOpenMenu keys(menu,
+                                  {Qt::Key_Down, Qt::Key_Return, Qt::Key_Down, Qt::Key_Return});
     typeKey(panel->windowHandle(), Qt::Key_Down);
 
     QTRY_VERIFY(panel.isNull());
