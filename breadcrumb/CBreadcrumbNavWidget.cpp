@@ -6,6 +6,7 @@
 #include "CLevelAccessible.h"
 #include "CLevelFitter.h"
 #include "CLevelKeyNavigator.h"
+#include "CLevelMenuFocus.h"
 #include "CMenuChoiceGuard.h"
 #include "CNavInfoManage.h"
 #include "CStyleSheetText.h"
@@ -238,6 +239,7 @@ void CBreadcrumbNavWidget::initUi()
         CLevelFitter::watchLevel(button);
         CLevelKeyNavigator::watchLevel(button);
         CLevelAccessible::watchLevel(button);
+        CLevelMenuFocus::watchLevel(button);
 
         auto *separator = new QPushButton(this);
         separator->setObjectName(separatorName(level));

@@ -156,7 +156,11 @@ void CLevelAccessible::doAction(const QString &actionName)
 
 QStringList CLevelAccessible::keyBindingsForAction(const QString &actionName) const
 {
+    // A reader reads a key binding as "mnemonic;sequence;shortcut" and speaks the shortcut with
+    // the level. Qt's bridge joins the bindings with ";" in one call and hands on only the first
+    // in another, so the one binding given is the reader's whole text. A level has neither
+    // mnemonic nor shortcut: Down, typed on the focused level, opens the menu.
     if (actionName == showMenuAction())
-        return {QStringLiteral("Down"), QStringLiteral("Return")};
+        return {QStringLiteral(";Down;")};
     return QAccessibleWidget::keyBindingsForAction(actionName);
 }

@@ -12,6 +12,10 @@ one JSON document on standard output. An error goes to standard error, with exit
   atspi_client.py PID open LEVEL ACTION
       does ACTION ("ShowMenu", "Press") on the level named LEVEL, waits until the focus lands
       in a popup menu, and prints the level, the menu, its focused entry and all its entries
+  atspi_client.py PID hear LEVEL ACTION MARKER
+      does ACTION on the level named LEVEL and prints, in the order a screen reader hears them,
+      the focus changes and window activations that follow, up to the moment the host describes
+      one of its objects as MARKER, which it does once the menu has settled
   atspi_client.py PID choose LEVEL ACTION ENTRY
       opens the menu as open does, does "Press" on its entry named ENTRY and waits until the
       menu no longer shows; prints the entry and the menu as they were then
@@ -89,6 +93,15 @@ def action_names(accessible):
     return [actions.getName(index) for index in range(actions.nActions)]
 
 
+def key_bindings(accessible):
+    """The key binding of each action, as a reader reads it: "mnemonic;sequence;shortcut"."""
+    try:
+        actions = accessible.queryAction()
+    except NotImplementedError:
+        return []
+    return [actions.getKeyBinding(index) for index in range(actions.nActions)]
+
+
 def describe(accessible):
     return {
         "role": accessible.getRoleName(),
@@ -96,6 +109,7 @@ def describe(accessible):
         "description": accessible.description,
         "states": state_names(accessible),
         "actions": action_names(accessible),
+        "key bindings": key_bindings(accessible),
     }
 
 
@@ -147,6 +161,29 @@ class FocusWatch:
         return None
 
 
+class HeardEvents:
+    """Records what moves a screen reader's focus: focus changes and window activations (a
+    reader takes an activated window for the new focus), until an object's description becomes
+    the marker."""
+
+    def __init__(self, marker):
+        self.heard = []
+        self.marked = False
+        self._marker = marker
+        self._listener = Atspi.EventListener.new(self._on_event)
+        for event_type in ("object:state-changed:focused", "window:activate",
+                           "object:property-change:accessible-description"):
+            self._listener.register(event_type)
+
+    def _on_event(self, event):
+        if self.marked:
+            return
+        if event.type.startswith("object:property-change"):
+            self.marked = self._marker in (event.any_data, event.source.description)
+        elif event.type == "window:activate" or event.detail1:
+            self.heard.append(dict(describe(event.source), event=event.type))
+
+
 def open_menu(application, level_name, action):
     watch = FocusWatch()
     level = shown_level(application, level_name)
@@ -175,6 +212,13 @@ def command_open(application, level_name, action):
     return menu_report(*open_menu(application, level_name, action))
 
 
+def command_hear(application, level_name, action, marker):
+    events = HeardEvents(marker)
+    do_action(shown_level(application, level_name), action)
+    wait_for("the host to describe an object as %r" % marker, lambda: events.marked)
+    return {"heard": events.heard}
+
+
 def command_choose(application, level_name, action, entry_name):
     _, _, menu = open_menu(application, level_name, action)
     entries = [child for child in menu if child is not None and child.name == entry_name]
@@ -199,13 +243,13 @@ def command_listen(application):
 
 
 COMMANDS = {"bar": (command_bar, 0), "open": (command_open, 2),
-            "choose": (command_choose, 3), "listen": (command_listen, 0)}
+            "hear": (command_hear, 3), "choose": (command_choose, 3), "listen": (command_listen, 0)}
 
 
 def main(arguments):
     if len(arguments) < 2 or arguments[1] not in COMMANDS:
         raise ClientError("usage: atspi_client.py PID bar | open LEVEL ACTION"
-                          " | choose LEVEL ACTION ENTRY | listen")
+                          " | hear LEVEL ACTION MARKER | choose LEVEL ACTION ENTRY | listen")
     command, count = COMMANDS[arguments[1]]
     if len(arguments) != 2 + count:
         raise ClientError("%s takes %d arguments" % (arguments[1], count))

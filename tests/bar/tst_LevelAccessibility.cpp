@@ -2,12 +2,14 @@
 // SPDX-License-Identifier: BSD-3-Clause
 #include "CBreadcrumbNavWidget.h"
 #include "LongNamesTree.h"
+#include "PopupCatcher.h"
 #include "PopupWatchdog.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAction>
 #include <QApplication>
+#include <QKeySequence>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -41,6 +43,15 @@ QAccessibleInterface *entryOf(QMenu *menu, int index)
     return accessible ? accessible->child(index) : nullptr;
 }
 
+Qt::Key keyOf(const QKeySequence &sequence)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    return sequence[0].key();
+#else
+    return Qt::Key(sequence[0] & ~Qt::KeyboardModifierMask);
+#endif
+}
+
 } // namespace
 
 // What a screen reader learns of the levels and their menus, and what its requests do, through
@@ -56,6 +67,7 @@ private slots:
     void levelsSayTheyOpenAMenu();
     void levelActionsOpenTheMenu_data();
     void levelActionsOpenTheMenu();
+    void showMenuBindingIsTheKeyThatOpensTheMenu();
     void groupLevelOffersNoMenu();
     void menusBearTheLevelsNames();
     void hiddenLevelHasNoPlace();
@@ -127,6 +139,30 @@ void tst_LevelAccessibility::levelActionsOpenTheMenu()
         QVERIFY(button->menu()->activeAction());
         QVERIFY(button->menu()->activeAction()->font().bold());
         button->menu()->close();
+    }
+}
+
+// A reader reads a key binding as "mnemonic;sequence;shortcut" and speaks the shortcut with the
+// level. A level has neither mnemonic nor shortcut; the sequence is the key that opens the menu
+// of the focused level.
+void tst_LevelAccessibility::showMenuBindingIsTheKeyThatOpensTheMenu()
+{
+    for (int index = 1; index < LongNamesTree::FourLevels.size(); ++index) {
+        QToolButton *button = level(m_bar.get(), index);
+        const QStringList bindings = actionsOf(button)->keyBindingsForAction(
+                QAccessibleActionInterface::showMenuAction());
+        QCOMPARE(bindings.size(), 1);
+        const QStringList fields = bindings.first().split(QLatin1Char(';'));
+        QCOMPARE(fields.size(), 3);
+        QCOMPARE(fields.at(0), QString());
+        QCOMPARE(fields.at(2), QString());
+        const QKeySequence sequence(fields.at(1), QKeySequence::PortableText);
+        QCOMPARE(sequence.count(), 1);
+
+        button->setFocus(Qt::TabFocusReason);
+        const QWidget *popup = PopupCatcher::firstPopupDuring(
+                [this, sequence] { QTest::keyClick(m_bar->windowHandle(), keyOf(sequence)); });
+        QCOMPARE(popup, button->menu());
     }
 }
 

@@ -15,6 +15,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QKeyEvent>
+#include <QMainWindow>
 #include <QMenu>
 #include <QPointer>
 #include <QProcess>
@@ -214,6 +215,36 @@ private:
     bool m_typed = false;
 };
 
+// Describes the host window with the marker once the menu's window has the keyboard focus, which
+// Qt gives it a moment after the menu opens: what the window system reports of that reaches a
+// reader before the marker does.
+class MarkerOnceTheMenuHasTheFocus
+{
+public:
+    MarkerOnceTheMenuHasTheFocus(QMenu *menu, QWidget *host, const QString &marker)
+    {
+        QObject::connect(&m_poll, &QTimer::timeout, menu, [menu, host, marker] {
+            if (menu->isVisible() && QGuiApplication::focusWindow() == menu->windowHandle()
+                && host->accessibleDescription() != marker)
+                host->setAccessibleDescription(marker);
+        });
+        m_poll.start(20);
+    }
+
+private:
+    QTimer m_poll;
+};
+
+QString eventOf(const QJsonObject &heard)
+{
+    return heard.value(QLatin1String("event")).toString();
+}
+
+QStringList keyBindingsOf(const QJsonObject &accessible)
+{
+    return textsOf(accessible, QLatin1String("key bindings"));
+}
+
 const QString ShowMenu = QStringLiteral("ShowMenu");
 const QString Press = QStringLiteral("Press");
 
@@ -236,11 +267,14 @@ private slots:
 
     void shownLevelsAreButtonsWithTheirNames();
     void onlyLevelsWithEntriesOpenAMenu();
+    void levelsTellTheKeyThatOpensTheirMenu();
     void hiddenLevelOffersNothing();
     void reusedLevelTellsItsNewNameAndPlace();
     void separatorsAreNoButtons();
     void levelActionOpensTheNamedMenu_data();
     void levelActionOpensTheNamedMenu();
+    void readerEndsOnTheEntryOnDisplay_data();
+    void readerEndsOnTheEntryOnDisplay();
     void entryChosenThroughAtSpiReportsOnceAndCloses();
     void keysReachTheMenuAfterTheReader();
     void lateKeysOutliveTheBarThatTheHandlerDeleted();
@@ -292,11 +326,15 @@ void tst_LevelAtSpi::initTestCase()
     QVERIFY(m_names->isValid());
     m_plugin = std::make_unique<PluginBar>();
     QVERIFY2(m_plugin->bar(), qPrintable(m_plugin->errorString()));
-    m_window = std::make_unique<QWidget>();
-    m_window->setWindowTitle(QStringLiteral("Host"));
-    auto *layout = new QVBoxLayout(m_window.get());
+    // A host's main window, which readers meet as a frame and hear of when it is activated.
+    auto window = std::make_unique<QMainWindow>();
+    window->setWindowTitle(QStringLiteral("Host"));
+    auto *panel = new QWidget;
+    auto *layout = new QVBoxLayout(panel);
     layout->addWidget(m_plugin->bar());
     layout->addStretch(1);
+    window->setCentralWidget(panel);
+    m_window = std::move(window);
     m_window->resize(1600, 120);
     m_probe = std::make_unique<BarProbe>(m_plugin->bar());
 }
@@ -316,6 +354,7 @@ void tst_LevelAtSpi::init()
 
 void tst_LevelAtSpi::cleanup()
 {
+    m_window->setAccessibleDescription(QString());
     if (QWidget *popup = QApplication::activePopupWidget())
         popup->close();
 }
@@ -410,6 +449,22 @@ void tst_LevelAtSpi::onlyLevelsWithEntriesOpenAMenu()
         QVERIFY2(actionsOf(level).contains(Press), qPrintable(nameOf(level)));
         QVERIFY2(statesOf(level).contains(QLatin1String("expandable")), qPrintable(nameOf(level)));
         QVERIFY(!statesOf(level).contains(QLatin1String("expanded")));
+    }
+}
+
+// A reader reads an action's key binding as "mnemonic;sequence;shortcut" and speaks the shortcut
+// with the level. A level has neither mnemonic nor shortcut: Down, typed on it, opens its menu.
+void tst_LevelAtSpi::levelsTellTheKeyThatOpensTheirMenu()
+{
+    const QJsonArray children = barChildren();
+    QCOMPARE(children.size(), barChildWidgets().size());
+    for (int index = 1; index < BarProbe::LevelCount; ++index) {
+        const QJsonObject level = childSeen(children, m_probe->button(index));
+        const QStringList actions = actionsOf(level);
+        const QStringList bindings = keyBindingsOf(level);
+        QCOMPARE(bindings.size(), actions.size());
+        QCOMPARE(bindings.at(actions.indexOf(ShowMenu)).split(QLatin1Char(';')),
+                 (QStringList{QString(), QStringLiteral("Down"), QString()}));
     }
 }
 
@@ -516,6 +571,39 @@ void tst_LevelAtSpi::levelActionOpensTheNamedMenu()
         QVERIFY(!statesOf(entry).contains(QLatin1String("checkable")));
     }
     QCOMPARE(names, entries);
+}
+
+void tst_LevelAtSpi::readerEndsOnTheEntryOnDisplay_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("action");
+    QTest::newRow("show menu on level 1") << 1 << ShowMenu;
+    QTest::newRow("press on level 2") << 2 << Press;
+    QTest::newRow("show menu on level 3") << 3 << ShowMenu;
+}
+
+// A reader takes an activated window for the new focus. Once a menu is open, Qt moves the
+// keyboard focus to the menu's window and tells readers on the way that the host's window is
+// active, after the menu's entry has had the focus; the reader hears the entry on display last
+// all the same, and so stays on it.
+void tst_LevelAtSpi::readerEndsOnTheEntryOnDisplay()
+{
+    QFETCH(int, index);
+    QFETCH(QString, action);
+    const QString name = LongNamesTree::FourLevels.at(index);
+    const QString settled = QStringLiteral("menu settled");
+    const MarkerOnceTheMenuHasTheFocus marker(m_probe->menu(index), m_window.get(), settled);
+
+    const QJsonObject seen = askClient({QStringLiteral("hear"), name, action, settled}).object();
+
+    const QJsonArray heard = seen.value(QLatin1String("heard")).toArray();
+    QVERIFY(!heard.isEmpty());
+    const QJsonObject last = heard.last().toObject();
+    QCOMPARE(eventOf(last), QStringLiteral("object:state-changed:focused"));
+    QCOMPARE(roleOf(last), QStringLiteral("menu item"));
+    QCOMPARE(nameOf(last), name);
+    QCOMPARE(descriptionOf(last), QStringLiteral("current"));
+    QCOMPARE(QApplication::activePopupWidget(), m_probe->menu(index));
 }
 
 // The host hears of the choice once, and the menu it was made in closes.
