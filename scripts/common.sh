@@ -3,10 +3,15 @@
 # Shared by the quick-start scripts: the Debian packages the build needs, and the build itself
 # through the presets of CMakePresets.json. Source it; it defines ensure_packages,
 # ensure_qt6_packages, configure, configure_and_build, configure_and_build_targets, run_tests,
-# build_dir and demo_program, and the package lists BREADCRUMB_PACKAGES, BREADCRUMB_QT6_PACKAGES,
-# BREADCRUMB_DISPLAY_PACKAGES and BREADCRUMB_ATSPI_PACKAGES.
+# build_dir and demo_program, the package lists BREADCRUMB_PACKAGES, BREADCRUMB_QT6_PACKAGES,
+# BREADCRUMB_DISPLAY_PACKAGES and BREADCRUMB_ATSPI_PACKAGES, and BREADCRUMB_DEMO_START.
 
 BREADCRUMB_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+# The demo's arguments for the README's picture, which scripts/screenshots.sh renders and where
+# scripts/demo.sh starts without arguments: the sample installation's four-level graph, with the
+# menu of level 2 open.
+BREADCRUMB_DEMO_START=(--graph treatment/sand-filters.svg --open-menu 2)
 
 # valgrind runs the re-entrant menu suite under memcheck in every run, and every widget suite in
 # scripts/test-valgrind.sh; on Debian it needs glibc's debug symbols (libc6-dbg) to start at all.

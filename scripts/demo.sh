@@ -6,7 +6,10 @@
 # Without a display (neither DISPLAY nor WAYLAND_DISPLAY is set) the demo renders its window
 # to a picture on Qt's offscreen platform instead and says where the picture is.
 # Arguments go to the demo, e.g.: scripts/demo.sh --graph treatment/membranes.svg
-# Sourced, the script only defines run_demo (its test runs the demo through it).
+# Without arguments the demo starts as the README's picture shows it: on the sample's
+# four-level graph, with the menu of level 2 open.
+# Sourced, the script only defines start_arguments and run_demo (its test runs the demo through
+# them).
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
@@ -24,12 +27,25 @@ give_private_runtime_dir()
     trap "rm -rf -- $(printf %q "$XDG_RUNTIME_DIR")" EXIT
 }
 
-# run_demo DEMO SCREENSHOT [ARGUMENTS...]: runs the demo on the display, or without one off
-# screen, writing its window to SCREENSHOT.
+# start_arguments [ARGUMENTS...]: the arguments the demo starts with, each ended by a NUL: those
+# given, or the README's picture where none are.
+start_arguments()
+{
+    if [ $# -eq 0 ]; then
+        set -- "${BREADCRUMB_DEMO_START[@]}"
+    fi
+    printf '%s\0' "$@"
+}
+
+# run_demo DEMO SCREENSHOT [ARGUMENTS...]: runs the demo with its start_arguments on the display,
+# or without one off screen, writing its window to SCREENSHOT.
 run_demo()
 {
     local demo=$1 screenshot=$2
     shift 2
+    local arguments
+    mapfile -d '' -t arguments < <(start_arguments "$@")
+    set -- "${arguments[@]}"
     give_private_runtime_dir
     if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
         "$demo" "$@"

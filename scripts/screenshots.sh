@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The BreadcrumbNav developers
 # SPDX-License-Identifier: BSD-3-Clause
 # Renders the README's screenshots with the demo host on Qt's offscreen platform:
-#   docs/breadcrumb-demo.png    the sample installation, the menu of level 2 open
+#   docs/breadcrumb-demo.png    the sample installation where scripts/demo.sh starts: its
+#                               four-level graph, the menu of level 2 open
 #   docs/breadcrumb-narrow.png  a 360 px window on the long names of docs/long-names/, with the
 #                               sample installation's pictures and style sheet
 #   docs/breadcrumb-scale-2.png the first of them at QT_SCALE_FACTOR=2, as a high-DPI screen
@@ -23,12 +24,10 @@ fi
 export QT_QPA_PLATFORM=offscreen
 docs="$BREADCRUMB_ROOT/docs"
 
-OVK_MODULE_DIR='' "$demo" --graph treatment/sand-filters.svg --open-menu 2 \
-    --screenshot "$docs/breadcrumb-demo.png"
+OVK_MODULE_DIR='' "$demo" "${BREADCRUMB_DEMO_START[@]}" --screenshot "$docs/breadcrumb-demo.png"
 QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=2 OVK_MODULE_DIR='' \
     xvfb-run --auto-servernum --server-args='-screen 0 2560x1600x24 -nolisten tcp' \
-    "$demo" --graph treatment/sand-filters.svg --open-menu 2 \
-    --screenshot "$docs/breadcrumb-scale-2.png"
+    "$demo" "${BREADCRUMB_DEMO_START[@]}" --screenshot "$docs/breadcrumb-scale-2.png"
 
 tree=$(mktemp -d)
 trap 'rm -rf "$tree"' EXIT

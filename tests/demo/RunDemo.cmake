@@ -16,7 +16,9 @@
 #                   --help, prints no state and writes no file.
 # MODE script:      DEMO_SCRIPT, sourced, runs the demo as it does without a display, without
 #                   XDG_RUNTIME_DIR and without QT_QPA_PLATFORM: it writes a screenshot, and
-#                   nothing at all to standard error.
+#                   nothing at all to standard error; with EXPECTED, the demo that the script
+#                   starts with the same arguments prints exactly the lines in EXPECTED with
+#                   --print-state.
 # SAYS, when given, must match what the demo writes to standard error; otherwise it must write
 # nothing but Qt's own notes about the runtime directory.
 
@@ -173,6 +175,17 @@ elseif(MODE STREQUAL "script")
     file(GLOB left_over "${tmp}/*")
     if(left_over)
         message(FATAL_ERROR "demo.sh left ${left_over} behind")
+    endif()
+    if(DEFINED EXPECTED)
+        execute_process(
+            COMMAND bash -c "source \"$1\" && mapfile -d '' -t arguments < <(start_arguments \"\${@:3}\") && \"$2\" --print-state \"\${arguments[@]}\""
+                    print-state "${DEMO_SCRIPT}" "${DEMO}" ${EXTRA_ARGS}
+            RESULT_VARIABLE result OUTPUT_VARIABLE state ERROR_VARIABLE state_errors)
+        file(READ "${EXPECTED}" expected)
+        if(NOT result EQUAL 0 OR NOT state STREQUAL expected)
+            message(FATAL_ERROR "demo.sh starts the demo in the state (exit status ${result}):\n"
+                                "${state}\nexpected:\n${expected}\n${state_errors}")
+        endif()
     endif()
 
 else()
