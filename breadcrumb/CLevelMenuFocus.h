@@ -4,12 +4,12 @@
 
 class CToolButton;
 
-// Keeps a screen reader on the entry that an opened level menu starts on. The menu tells readers
-// that the entry has the focus as it opens; a moment later the window system gives the menu's
-// window the keyboard focus, and Qt, as it takes the focus from the host's window, tells readers
-// that the host's window is active. Readers take an activated window for the new focus and would
-// stay on the host's window. So once the menu's window has the focus, readers hear once more that
-// the entry the menu is on has it.
+// Keeps a screen reader on the entry of an opened level menu. The menu tells readers that its
+// entry has the focus as it opens; a moment later the window system gives the menu's window the
+// keyboard focus, and Qt, as it takes the focus from the host's main window, tells readers that
+// the main window is active (a popup leaves the application's active window as it is). Readers
+// take an activated window for the new focus and would stay on the host's frame. So once the
+// menu's window has the focus, readers hear once more that the entry the menu is on has it.
 class CLevelMenuFocus
 {
 public:
