@@ -85,21 +85,22 @@ def state_names(accessible):
     return sorted(pyatspi.stateToString(state) for state in accessible.getState().getStates())
 
 
-def action_names(accessible):
+def each_action(accessible, read):
+    """What read(actions, index) gives for each action of the accessible; none without any."""
     try:
         actions = accessible.queryAction()
     except NotImplementedError:
         return []
-    return [actions.getName(index) for index in range(actions.nActions)]
+    return [read(actions, index) for index in range(actions.nActions)]
+
+
+def action_names(accessible):
+    return each_action(accessible, lambda actions, index: actions.getName(index))
 
 
 def key_bindings(accessible):
     """The key binding of each action, as a reader reads it: "mnemonic;sequence;shortcut"."""
-    try:
-        actions = accessible.queryAction()
-    except NotImplementedError:
-        return []
-    return [actions.getKeyBinding(index) for index in range(actions.nActions)]
+    return each_action(accessible, lambda actions, index: actions.getKeyBinding(index))
 
 
 def describe(accessible):
