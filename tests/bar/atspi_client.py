@@ -16,6 +16,10 @@ one JSON document on standard output. An error goes to standard error, with exit
       does ACTION on the level named LEVEL and prints, in the order a screen reader hears them,
       the focus changes and window activations that follow, up to the moment the host describes
       one of its objects as MARKER, which it does once the menu has settled
+  atspi_client.py PID hear-typed MARKER
+      as hear, for what the host's user types: prints "listening" on a line of its own once it
+      listens (as a screen reader does, which makes the host hand its keys to it first), and
+      then what it heard until the host describes one of its objects as MARKER
   atspi_client.py PID choose LEVEL ACTION ENTRY
       opens the menu as open does, does "Press" on its entry named ENTRY and waits until the
       menu no longer shows; prints the entry and the menu as they were then
@@ -220,6 +224,13 @@ def command_hear(application, level_name, action, marker):
     return {"heard": events.heard}
 
 
+def command_hear_typed(application, marker):
+    events = HeardEvents(marker)
+    print("listening", flush=True)
+    wait_for("the host to describe an object as %r" % marker, lambda: events.marked)
+    return {"heard": events.heard}
+
+
 def command_choose(application, level_name, action, entry_name):
     _, _, menu = open_menu(application, level_name, action)
     entries = [child for child in menu if child is not None and child.name == entry_name]
@@ -244,13 +255,15 @@ def command_listen(application):
 
 
 COMMANDS = {"bar": (command_bar, 0), "open": (command_open, 2),
-            "hear": (command_hear, 3), "choose": (command_choose, 3), "listen": (command_listen, 0)}
+            "hear": (command_hear, 3), "hear-typed": (command_hear_typed, 1),
+            "choose": (command_choose, 3), "listen": (command_listen, 0)}
 
 
 def main(arguments):
     if len(arguments) < 2 or arguments[1] not in COMMANDS:
         raise ClientError("usage: atspi_client.py PID bar | open LEVEL ACTION"
-                          " | hear LEVEL ACTION MARKER | choose LEVEL ACTION ENTRY | listen")
+                          " | hear LEVEL ACTION MARKER | hear-typed MARKER"
+                          " | choose LEVEL ACTION ENTRY | listen")
     command, count = COMMANDS[arguments[1]]
     if len(arguments) != 2 + count:
         raise ClientError("%s takes %d arguments" % (arguments[1], count))

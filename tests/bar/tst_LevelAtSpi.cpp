@@ -102,16 +102,17 @@ void typeKey(QWindow *window, Qt::Key key)
 }
 
 // A screen reader that stays on the bus while the test types, listening to the focus: Qt then
-// hands every key to the reader before the application. The reader leaves when it goes.
+// hands every key to the reader before the application. The reader runs the client's command
+// given, "listen" or "hear-typed", and leaves when it goes.
 class ListeningReader
 {
 public:
-    ListeningReader()
+    explicit ListeningReader(const QStringList &command = {QStringLiteral("listen")})
     {
         m_client.start(python(),
-                       {QStringLiteral(BREADCRUMB_ATSPI_CLIENT),
-                        QString::number(QCoreApplication::applicationPid()),
-                        QStringLiteral("listen")});
+                       QStringList{QStringLiteral(BREADCRUMB_ATSPI_CLIENT),
+                                   QString::number(QCoreApplication::applicationPid())}
+                               + command);
     }
     ~ListeningReader()
     {
@@ -136,8 +137,18 @@ public:
     }
     QString errors()
     {
-        return QStringLiteral("the reader does not listen: %1")
+        return QStringLiteral("the reader failed: %1")
                 .arg(QString::fromLocal8Bit(m_client.readAllStandardError()));
+    }
+    bool isDone() const { return m_client.state() == QProcess::NotRunning; }
+    // Runs the event loop until the reader has left by itself, and returns what it printed after
+    // "listening"; nothing if it failed.
+    QJsonDocument report()
+    {
+        if (!QTest::qWaitFor([this] { return isDone(); }, ClientTimeoutMs)
+            || m_client.exitStatus() != QProcess::NormalExit || m_client.exitCode() != 0)
+            return QJsonDocument();
+        return QJsonDocument::fromJson(m_client.readAllStandardOutput());
     }
 
 private:
@@ -235,6 +246,24 @@ private:
     QTimer m_poll;
 };
 
+// Closes the menu once the reader has left, from within the menu's own event loop, so that the
+// key that opened it returns.
+class MenuCloserAfterTheReader
+{
+public:
+    MenuCloserAfterTheReader(QMenu *menu, const ListeningReader &reader)
+    {
+        QObject::connect(&m_poll, &QTimer::timeout, menu, [menu, &reader] {
+            if (reader.isDone() && menu->isVisible())
+                menu->close();
+        });
+        m_poll.start(20);
+    }
+
+private:
+    QTimer m_poll;
+};
+
 QString eventOf(const QJsonObject &heard)
 {
     return heard.value(QLatin1String("event")).toString();
@@ -275,6 +304,7 @@ private slots:
     void levelActionOpensTheNamedMenu();
     void readerEndsOnTheEntryOnDisplay_data();
     void readerEndsOnTheEntryOnDisplay();
+    void readerEndsOnTheEntryOnDisplayAfterDown();
     void entryChosenThroughAtSpiReportsOnceAndCloses();
     void keysReachTheMenuAfterTheReader();
     void lateKeysOutliveTheBarThatTheHandlerDeleted();
@@ -604,6 +634,30 @@ void tst_LevelAtSpi::readerEndsOnTheEntryOnDisplay()
     QCOMPARE(nameOf(last), name);
     QCOMPARE(descriptionOf(last), QStringLiteral("current"));
     QCOMPARE(QApplication::activePopupWidget(), m_probe->menu(index));
+}
+
+// The same for the reader's user, whose keys Qt hands to the reader first: Down, typed on the
+// level, reaches it late and opens the menu with the menu's own event loop.
+void tst_LevelAtSpi::readerEndsOnTheEntryOnDisplayAfterDown()
+{
+    QToolButton *level = m_probe->button(3);
+    QMenu *menu = m_probe->menu(3);
+    const QString settled = QStringLiteral("menu settled");
+    ListeningReader reader({QStringLiteral("hear-typed"), settled});
+    QVERIFY2(reader.waitUntilListening(), qPrintable(reader.errors()));
+    QVERIFY(focusWithKeysThroughTheReader(level));
+    const MarkerOnceTheMenuHasTheFocus marker(menu, m_window.get(), settled);
+    const MenuCloserAfterTheReader closer(menu, reader);
+
+    typeKey(m_window->windowHandle(), Qt::Key_Down);
+    const QJsonArray heard = reader.report().object().value(QLatin1String("heard")).toArray();
+
+    QVERIFY2(!heard.isEmpty(), qPrintable(reader.errors()));
+    const QJsonObject last = heard.last().toObject();
+    QCOMPARE(eventOf(last), QStringLiteral("object:state-changed:focused"));
+    QCOMPARE(roleOf(last), QStringLiteral("menu item"));
+    QCOMPARE(nameOf(last), LongNamesTree::FourLevels.at(3));
+    QCOMPARE(descriptionOf(last), QStringLiteral("current"));
 }
 
 // The host hears of the choice once, and the menu it was made in closes.
