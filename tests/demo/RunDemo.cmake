@@ -177,9 +177,11 @@ elseif(MODE STREQUAL "script")
         message(FATAL_ERROR "demo.sh left ${left_over} behind")
     endif()
     if(DEFINED EXPECTED)
+        string(CONCAT print_state "source \"$1\" && "
+               "mapfile -d '' -t arguments < <(start_arguments \"\${@:3}\") && "
+               "\"$2\" --print-state \"\${arguments[@]}\"")
         execute_process(
-            COMMAND bash -c "source \"$1\" && mapfile -d '' -t arguments < <(start_arguments \"\${@:3}\") && \"$2\" --print-state \"\${arguments[@]}\""
-                    print-state "${DEMO_SCRIPT}" "${DEMO}" ${EXTRA_ARGS}
+            COMMAND bash -c "${print_state}" print-state "${DEMO_SCRIPT}" "${DEMO}" ${EXTRA_ARGS}
             RESULT_VARIABLE result OUTPUT_VARIABLE state ERROR_VARIABLE state_errors)
         file(READ "${EXPECTED}" expected)
         if(NOT result EQUAL 0 OR NOT state STREQUAL expected)
