@@ -115,12 +115,22 @@ install(CODE "set(BREADCRUMB_SAMPLE_SOURCE \"${BREADCRUMB_SAMPLE_SOURCE}\")
               include(\"${CMAKE_CURRENT_LIST_DIR}/InstallSampleData.cmake\")"
         COMPONENT sample EXCLUDE_FROM_ALL)
 
-# uninstall: removes the files that the last `cmake --install` of this build tree wrote, as its
-# install manifest lists them, and nothing else.
+# Each install ends by recording what it wrote, where it wrote it, in the build tree's install
+# record (cmake/InstallRecordFile.cmake); the uninstall target removes what that lists: every
+# install of the build tree, and nothing else. These steps come last, after every file.
+foreach(component runtime development sample)
+    set(exclude "")
+    if(component STREQUAL "sample")
+        set(exclude EXCLUDE_FROM_ALL)
+    endif()
+    install(CODE "set(BREADCRUMB_BUILD_DIR \"${PROJECT_BINARY_DIR}\")
+                  include(\"${CMAKE_CURRENT_LIST_DIR}/RecordInstall.cmake\")"
+            COMPONENT ${component} ${exclude})
+endforeach()
 add_custom_target(uninstall
     COMMAND "${CMAKE_COMMAND}" "-DBUILD_DIR=${PROJECT_BINARY_DIR}"
             -P "${CMAKE_CURRENT_LIST_DIR}/Uninstall.cmake"
-    COMMENT "Removing what the last install of ${PROJECT_BINARY_DIR} wrote"
+    COMMENT "Removing what the installs of ${PROJECT_BINARY_DIR} wrote"
     VERBATIM)
 
 # The package: the default components as one .tar.gz laid out as the installation tree, to be
