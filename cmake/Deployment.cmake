@@ -12,15 +12,17 @@
 # A plain install (and the package) holds runtime and development only: they belong in a host's
 # tree and never replace a file of the host's own.
 #
-# The development files of a Qt 5 and a Qt 6 build are named per Qt major version, so that both
-# share a prefix; the headers are the same in both. Each build's plug-in needs a module directory
-# of its own: an install refuses to replace a plug-in built with the other Qt.
+# Every file of a Qt 5 and a Qt 6 build is named per Qt major version, or lies in a folder so
+# named, so that both share a prefix and uninstalling one leaves the other whole: the headers,
+# the same in both, lie in an include folder per build as KDE Frameworks keep theirs. Each
+# build's plug-in needs a module directory of its own: an install refuses to replace a plug-in
+# built with the other Qt.
 
 include(CMakePackageConfigHelpers)
 
 set(BREADCRUMB_PACKAGE_NAME "BreadcrumbNavQt${BREADCRUMB_QT_MAJOR}")
 set(BREADCRUMB_PKGCONFIG_NAME "breadcrumbnav-qt${BREADCRUMB_QT_MAJOR}")
-set(BREADCRUMB_INSTALL_INCLUDEDIR "${CMAKE_INSTALL_INCLUDEDIR}/breadcrumbnav")
+set(BREADCRUMB_INSTALL_INCLUDEDIR "${CMAKE_INSTALL_INCLUDEDIR}/${BREADCRUMB_PKGCONFIG_NAME}")
 set(BREADCRUMB_INSTALL_CMAKEDIR "${CMAKE_INSTALL_LIBDIR}/cmake/${BREADCRUMB_PACKAGE_NAME}")
 set(BREADCRUMB_INSTALL_PKGCONFIGDIR "${CMAKE_INSTALL_LIBDIR}/pkgconfig")
 # Each Qt build is a package of its own with a documentation folder of its own, as Debian keeps
