@@ -149,9 +149,9 @@ set(CPACK_GENERATOR "TGZ")
 set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
 # Before the archive is made, its pkg-config file is made relocatable; afterwards the archive is
 # written again with its files only: tar, unpacking a folder's entry over a host's existing folder,
-# would give that folder the archive's mode and owner.
-set(CPACK_PRE_BUILD_SCRIPTS "${CMAKE_CURRENT_LIST_DIR}/PackageRelocatablePkgConfig.cmake")
-set(CPACK_POST_BUILD_SCRIPTS "${CMAKE_CURRENT_LIST_DIR}/PackageFilesOnly.cmake")
+# would give that folder the archive's mode and owner. What holds for one generator alone is set
+# in PackageGenerators.cmake.
+set(CPACK_PROJECT_CONFIG_FILE "${CMAKE_CURRENT_LIST_DIR}/PackageGenerators.cmake")
 set(CPACK_BREADCRUMB_PKGCONFIG_FILE
     "${BREADCRUMB_INSTALL_PKGCONFIGDIR}/${BREADCRUMB_PKGCONFIG_NAME}.pc")
 set(CPACK_BREADCRUMB_PKGCONFIG_TEMPLATE
@@ -159,4 +159,5 @@ set(CPACK_BREADCRUMB_PKGCONFIG_TEMPLATE
 set(CPACK_BREADCRUMB_PKGCONFIG_TO_PREFIX "${BREADCRUMB_PKGCONFIG_TO_PREFIX}")
 find_program(BREADCRUMB_TAR NAMES tar)
 set(CPACK_BREADCRUMB_TAR "${BREADCRUMB_TAR}")
+include("${CMAKE_CURRENT_LIST_DIR}/DebianPackage.cmake")
 include(CPack)
