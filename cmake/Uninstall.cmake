@@ -9,6 +9,12 @@
 # record goes when it is empty.
 #   [DESTDIR=<staging folder>] cmake -DBUILD_DIR=<build tree> -P Uninstall.cmake
 
+# The uninstall runs in the build tree, the install wherever its user stood: a relative DESTDIR
+# would name another folder here.
+if(NOT "$ENV{DESTDIR}" STREQUAL "" AND NOT IS_ABSOLUTE "$ENV{DESTDIR}")
+    message(FATAL_ERROR "DESTDIR=$ENV{DESTDIR} is a relative path: give the absolute path of the "
+                        "folder that the install staged into")
+endif()
 include("${CMAKE_CURRENT_LIST_DIR}/InstallRecordFile.cmake")
 breadcrumb_install_record_file(record "${BUILD_DIR}")
 if(NOT EXISTS "${record}")
