@@ -9,7 +9,8 @@
 #   sample       a complete installation to try the bar on: the demo host, the sample
 #                configuration, pictures and style sheet and the two stand-in host libraries,
 #                with the plug-in and breadcrumb-check; installed only when asked for by name
-# A plain install (and the package) holds runtime and development only: they belong in a host's
+# A plain install (and each package: the archive, the Debian package) holds runtime and
+# development only: they belong in a host's
 # tree and never replace a file of the host's own.
 #
 # Every file of a Qt 5 and a Qt 6 build is named per Qt major version, or lies in a folder so
@@ -136,7 +137,8 @@ add_custom_target(uninstall
     VERBATIM)
 
 # The package: the default components as one .tar.gz laid out as the installation tree, to be
-# unpacked into a host's root. The archive of a Qt 6 build says so in its name.
+# unpacked into a host's root. The archive of a Qt 6 build says so in its name. `cpack -G DEB`
+# makes the Debian package instead (DebianPackage.cmake).
 set(CPACK_PACKAGE_NAME "breadcrumbnav")
 set(BREADCRUMB_PACKAGE_QT_TAG "")
 if(NOT BREADCRUMB_QT_MAJOR EQUAL 5)
