@@ -10,8 +10,7 @@
 #                configuration, pictures and style sheet and the two stand-in host libraries,
 #                with the plug-in and breadcrumb-check; installed only when asked for by name
 # A plain install (and each package: the archive, the Debian package) holds runtime and
-# development only: they belong in a host's
-# tree and never replace a file of the host's own.
+# development only: they belong in a host's tree and never replace a file of the host's own.
 #
 # Every file of a Qt 5 and a Qt 6 build is named per Qt major version, or lies in a folder so
 # named, so that both share a prefix and uninstalling one leaves the other whole: the headers,
