@@ -5,8 +5,9 @@
 # checked libc functions, shows _FORTIFY_SOURCE at work. Two checks are left out: control flow
 # protection, which no program linked on Debian 12 has (its C start files carry no CET marks,
 # /usr/bin/ls fails it too), and, for the other binaries, the fortify check, which cannot tell a
-# binary built without _FORTIFY_SOURCE from one in which the compiler knew the buffer size of no
-# call, as in the plug-in (the packager-flags case sees the definition on every compile line).
+# binary built without _FORTIFY_SOURCE from one with no call left to check at run time (buffer
+# sizes unknown to the compiler, or proved safe while compiling), as in the plug-in; the
+# packager-flags case sees the definition on every compile line.
 #   cmake -DBUILD_DIR=<build tree> -DMODULE_SUBDIR=<module directory> -DCHECKER_SUBDIR=<folder>
 #         -DWORK_DIR=<scratch> -DWITH_DEMO=<ON|OFF> -P HardenedBinaries.cmake
 
