@@ -54,6 +54,20 @@ if(installed STREQUAL before OR NOT sample_files OR NOT live_files)
     message(FATAL_ERROR "An install wrote nothing")
 endif()
 
+# A relative DESTDIR would name another folder in the build tree, where the uninstall runs: it is
+# refused, and nothing goes.
+execute_process(COMMAND "${CMAKE_COMMAND}" -E env "DESTDIR=staging"
+                        "${CMAKE_COMMAND}" --build "${BUILD_DIR}" --target uninstall
+    WORKING_DIRECTORY "${WORK_DIR}" RESULT_VARIABLE result OUTPUT_VARIABLE output
+    ERROR_VARIABLE errors)
+string(REGEX REPLACE "[ \n]+" " " flat "${output}${errors}")
+if(result EQUAL 0 OR NOT flat MATCHES "DESTDIR=staging is a relative path")
+    message(FATAL_ERROR "An uninstall with a relative DESTDIR was not refused:\n${output}${errors}")
+endif()
+tree_files(staged_after "${staging}${live}")
+compare_file_lists("After the refused uninstall the staging folder holds" "${staged_after}"
+                   "${live_files}")
+
 # With DESTDIR: the staged copy goes, everything else stays.
 uninstall("${staging}")
 tree_files(staged_after "${staging}")
