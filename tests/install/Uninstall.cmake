@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: BSD-3-Clause
 # The uninstall target removes exactly what the installs of the build tree wrote, where they
 # wrote it, and nothing of the host's own, neither its files nor its folders: one component after
-# another into the host's tree, the sample into a prefix of its own, and an install into a live
+# another into the host's tree, the sample into a prefix of its own (over a configuration file of
+# the installation's, which the sample keeps and the uninstall too), and an install into a live
 # prefix beside a copy staged for it with DESTDIR. With DESTDIR it removes the staged copy alone
 # and leaves the live install whole; without it, every other install, in any order.
 #   cmake -DBUILD_DIR=<build tree> -DMODULE_SUBDIR=<module directory> -DWORK_DIR=<scratch>
@@ -40,6 +41,9 @@ tree_files(before "${root}")
 install_build_tree("${root}" runtime)
 install_build_tree("${root}" development)
 tree_files(installed "${root}")
+# The sample keeps a configuration file that is there already; the uninstall keeps it too.
+set(kept_file data/model/NavigationWidget.json)
+file(WRITE "${WORK_DIR}/sample/${kept_file}" "the installation's own navigation tree\n")
 install_build_tree("${WORK_DIR}/sample" sample)
 tree_files(sample_files "${WORK_DIR}/sample")
 set(live "${WORK_DIR}/live")
@@ -88,10 +92,14 @@ foreach(folder include lib ${MODULE_SUBDIR})
         message(FATAL_ERROR "The uninstall removed the folder ${folder}")
     endif()
 endforeach()
-foreach(prefix "${WORK_DIR}/sample" "${live}")
-    tree_files(left "${prefix}")
-    compare_file_lists("After uninstall ${prefix} holds" "${left}" "")
-endforeach()
+tree_files(left "${WORK_DIR}/sample")
+compare_file_lists("After uninstall the sample's prefix holds" "${left}" "${kept_file}")
+file(READ "${WORK_DIR}/sample/${kept_file}" content)
+if(NOT content STREQUAL "the installation's own navigation tree\n")
+    message(FATAL_ERROR "The sample's install or uninstall changed the installation's ${kept_file}")
+endif()
+tree_files(left "${live}")
+compare_file_lists("After uninstall the live prefix holds" "${left}" "")
 
 # Everything is undone: a second uninstall has nothing left to remove, and says so.
 execute_process(COMMAND "${CMAKE_COMMAND}" --build "${BUILD_DIR}" --target uninstall
