@@ -10,7 +10,13 @@
 
 set(BREADCRUMB_DEB_PREFIX "/opt/breadcrumbnav" CACHE PATH
     "The Debian package's install prefix: the host's root, the folder that holds data/")
-set(BREADCRUMB_DEB_MAINTAINER "The BreadcrumbNav developers <breadcrumbnav@example.org>"
+# Debian's tools take the packager from DEBFULLNAME and DEBEMAIL; without them the field names a
+# stand-in address, to be replaced by whoever builds the package.
+set(maintainer "The BreadcrumbNav developers <breadcrumbnav@example.org>")
+if(NOT "$ENV{DEBEMAIL}" STREQUAL "")
+    set(maintainer "$ENV{DEBFULLNAME} <$ENV{DEBEMAIL}>")
+endif()
+set(BREADCRUMB_DEB_MAINTAINER "${maintainer}"
     CACHE STRING "The Debian package's maintainer, \"Name <address>\": whoever builds it")
 
 set(CPACK_DEBIAN_PACKAGE_NAME "${BREADCRUMB_PKGCONFIG_NAME}")
