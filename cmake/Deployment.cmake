@@ -9,18 +9,20 @@
 #   sample       a complete installation to try the bar on: the demo host, the sample
 #                configuration, pictures and style sheet and the two stand-in host libraries,
 #                with the plug-in and breadcrumb-check; installed only when asked for by name
-# A plain install (and the package) holds runtime and development only: they belong in a host's
-# tree and never replace a file of the host's own.
+# A plain install (and each package: the archive, the Debian package) holds runtime and
+# development only: they belong in a host's tree and never replace a file of the host's own.
 #
-# The development files of a Qt 5 and a Qt 6 build are named per Qt major version, so that both
-# share a prefix; the headers are the same in both. Each build's plug-in needs a module directory
-# of its own: an install refuses to replace a plug-in built with the other Qt.
+# Every file of a Qt 5 and a Qt 6 build is named per Qt major version, or lies in a folder so
+# named, so that both share a prefix and uninstalling one leaves the other whole: the headers,
+# the same in both, lie in an include folder per build as KDE Frameworks keep theirs. Each
+# build's plug-in needs a module directory of its own: an install refuses to replace a plug-in
+# built with the other Qt.
 
 include(CMakePackageConfigHelpers)
 
 set(BREADCRUMB_PACKAGE_NAME "BreadcrumbNavQt${BREADCRUMB_QT_MAJOR}")
 set(BREADCRUMB_PKGCONFIG_NAME "breadcrumbnav-qt${BREADCRUMB_QT_MAJOR}")
-set(BREADCRUMB_INSTALL_INCLUDEDIR "${CMAKE_INSTALL_INCLUDEDIR}/breadcrumbnav")
+set(BREADCRUMB_INSTALL_INCLUDEDIR "${CMAKE_INSTALL_INCLUDEDIR}/${BREADCRUMB_PKGCONFIG_NAME}")
 set(BREADCRUMB_INSTALL_CMAKEDIR "${CMAKE_INSTALL_LIBDIR}/cmake/${BREADCRUMB_PACKAGE_NAME}")
 set(BREADCRUMB_INSTALL_PKGCONFIGDIR "${CMAKE_INSTALL_LIBDIR}/pkgconfig")
 # Each Qt build is a package of its own with a documentation folder of its own, as Debian keeps
@@ -115,16 +117,27 @@ install(CODE "set(BREADCRUMB_SAMPLE_SOURCE \"${BREADCRUMB_SAMPLE_SOURCE}\")
               include(\"${CMAKE_CURRENT_LIST_DIR}/InstallSampleData.cmake\")"
         COMPONENT sample EXCLUDE_FROM_ALL)
 
-# uninstall: removes the files that the last `cmake --install` of this build tree wrote, as its
-# install manifest lists them, and nothing else.
+# Each install ends by recording what it wrote, where it wrote it, in the build tree's install
+# record (cmake/InstallRecordFile.cmake); the uninstall target removes what that lists: every
+# install of the build tree, and nothing else. These steps come last, after every file.
+foreach(component runtime development sample)
+    set(exclude "")
+    if(component STREQUAL "sample")
+        set(exclude EXCLUDE_FROM_ALL)
+    endif()
+    install(CODE "set(BREADCRUMB_BUILD_DIR \"${PROJECT_BINARY_DIR}\")
+                  include(\"${CMAKE_CURRENT_LIST_DIR}/RecordInstall.cmake\")"
+            COMPONENT ${component} ${exclude})
+endforeach()
 add_custom_target(uninstall
     COMMAND "${CMAKE_COMMAND}" "-DBUILD_DIR=${PROJECT_BINARY_DIR}"
             -P "${CMAKE_CURRENT_LIST_DIR}/Uninstall.cmake"
-    COMMENT "Removing what the last install of ${PROJECT_BINARY_DIR} wrote"
+    COMMENT "Removing what the installs of ${PROJECT_BINARY_DIR} wrote"
     VERBATIM)
 
 # The package: the default components as one .tar.gz laid out as the installation tree, to be
-# unpacked into a host's root. The archive of a Qt 6 build says so in its name.
+# unpacked into a host's root. The archive of a Qt 6 build says so in its name. `cpack -G DEB`
+# makes the Debian package instead (DebianPackage.cmake).
 set(CPACK_PACKAGE_NAME "breadcrumbnav")
 set(BREADCRUMB_PACKAGE_QT_TAG "")
 if(NOT BREADCRUMB_QT_MAJOR EQUAL 5)
@@ -137,9 +150,9 @@ set(CPACK_GENERATOR "TGZ")
 set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
 # Before the archive is made, its pkg-config file is made relocatable; afterwards the archive is
 # written again with its files only: tar, unpacking a folder's entry over a host's existing folder,
-# would give that folder the archive's mode and owner.
-set(CPACK_PRE_BUILD_SCRIPTS "${CMAKE_CURRENT_LIST_DIR}/PackageRelocatablePkgConfig.cmake")
-set(CPACK_POST_BUILD_SCRIPTS "${CMAKE_CURRENT_LIST_DIR}/PackageFilesOnly.cmake")
+# would give that folder the archive's mode and owner. What holds for one generator alone is set
+# in PackageGenerators.cmake.
+set(CPACK_PROJECT_CONFIG_FILE "${CMAKE_CURRENT_LIST_DIR}/PackageGenerators.cmake")
 set(CPACK_BREADCRUMB_PKGCONFIG_FILE
     "${BREADCRUMB_INSTALL_PKGCONFIGDIR}/${BREADCRUMB_PKGCONFIG_NAME}.pc")
 set(CPACK_BREADCRUMB_PKGCONFIG_TEMPLATE
@@ -147,4 +160,5 @@ set(CPACK_BREADCRUMB_PKGCONFIG_TEMPLATE
 set(CPACK_BREADCRUMB_PKGCONFIG_TO_PREFIX "${BREADCRUMB_PKGCONFIG_TO_PREFIX}")
 find_program(BREADCRUMB_TAR NAMES tar)
 set(CPACK_BREADCRUMB_TAR "${BREADCRUMB_TAR}")
+include("${CMAKE_CURRENT_LIST_DIR}/DebianPackage.cmake")
 include(CPack)

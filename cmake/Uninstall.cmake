@@ -1,38 +1,56 @@
 # SPDX-FileCopyrightText: 2026 The BreadcrumbNav developers
 # SPDX-License-Identifier: BSD-3-Clause
-# The uninstall target: removes the files that the last `cmake --install` of the build tree
-# BUILD_DIR wrote, as its install manifest lists them (install_manifest.txt, or
-# install_manifest_<component>.txt for an install of one component). Folders stay: they may be
-# the host's own.
-#   cmake -DBUILD_DIR=<build tree> -P Uninstall.cmake
+# The uninstall target: removes every file that the installs of the build tree BUILD_DIR wrote,
+# as its install record lists them (each install adds its files there): all components, all
+# prefixes, in whatever order they were installed. With DESTDIR set, it removes what the installs
+# with that DESTDIR staged, and without it what the installs without one wrote; neither touches
+# the other's files. Folders stay: they may be the host's own. A file that cannot be removed
+# stays in the record and makes the uninstall fail, named, once every other file is removed; the
+# record goes when it is empty.
+#   [DESTDIR=<staging folder>] cmake -DBUILD_DIR=<build tree> -P Uninstall.cmake
 
-file(GLOB manifests "${BUILD_DIR}/install_manifest*.txt")
-# Installs follow each other within a second; CMake 3.23 gives the microseconds as well.
-set(format "%s")
-if(NOT CMAKE_VERSION VERSION_LESS 3.23)
-    set(format "%s%f")
+# The uninstall runs in the build tree, the install wherever its user stood: a relative DESTDIR
+# would name another folder here.
+if(NOT "$ENV{DESTDIR}" STREQUAL "" AND NOT IS_ABSOLUTE "$ENV{DESTDIR}")
+    message(FATAL_ERROR "DESTDIR=$ENV{DESTDIR} is a relative path: give the absolute path of the "
+                        "folder that the install staged into")
 endif()
-set(last "")
-set(last_time 0)
-foreach(manifest IN LISTS manifests)
-    file(TIMESTAMP "${manifest}" time "${format}")
-    if(time GREATER last_time)
-        set(last "${manifest}")
-        set(last_time "${time}")
+include("${CMAKE_CURRENT_LIST_DIR}/InstallRecordFile.cmake")
+breadcrumb_install_record_file(record "${BUILD_DIR}")
+if(NOT EXISTS "${record}")
+    set(where "")
+    if(NOT "$ENV{DESTDIR}" STREQUAL "")
+        set(where " with DESTDIR=$ENV{DESTDIR}")
     endif()
-endforeach()
-if(NOT last)
-    message(FATAL_ERROR "Nothing to uninstall: ${BUILD_DIR} has not been installed "
-                        "(it holds no install_manifest.txt)")
+    message(FATAL_ERROR "Nothing to uninstall: no install of ${BUILD_DIR}${where} is recorded "
+                        "(${record} does not exist)")
 endif()
 
-message(STATUS "Uninstalling what ${last} lists")
-file(STRINGS "${last}" files)
+message(STATUS "Uninstalling what ${record} lists")
+file(STRINGS "${record}" files)
+list(GET files 0 header)
+list(REMOVE_AT files 0)
+set(left "")
 foreach(file IN LISTS files)
-    if(IS_SYMLINK "${file}" OR EXISTS "${file}")
-        file(REMOVE "${file}")
-        message(STATUS "Removed: ${file}")
-    else()
+    if(NOT IS_SYMLINK "${file}" AND NOT EXISTS "${file}")
         message(STATUS "Not installed: ${file}")
+        continue()
+    endif()
+    file(REMOVE "${file}")
+    if(IS_SYMLINK "${file}" OR EXISTS "${file}")
+        list(APPEND left "${file}")
+        message(STATUS "Cannot remove: ${file}")
+    else()
+        message(STATUS "Removed: ${file}")
     endif()
 endforeach()
+
+if(left)
+    string(REPLACE ";" "\n" content "${left}")
+    file(WRITE "${record}" "${header}\n${content}\n")
+    string(REPLACE ";" "\n  " left "${left}")
+    message(FATAL_ERROR "Could not remove these files (on a read-only file system, immutable, or "
+                        "in a folder closed to this user); they stay recorded for the next "
+                        "uninstall:\n  ${left}")
+endif()
+file(REMOVE "${record}")

@@ -3,8 +3,9 @@
 # Shared by the quick-start scripts: the Debian packages the build needs, and the build itself
 # through the presets of CMakePresets.json. Source it; it defines ensure_packages,
 # ensure_qt6_packages, configure, configure_and_build, configure_and_build_targets, run_tests,
-# build_dir and demo_program, the package lists BREADCRUMB_PACKAGES, BREADCRUMB_QT6_PACKAGES,
-# BREADCRUMB_DISPLAY_PACKAGES and BREADCRUMB_ATSPI_PACKAGES, and BREADCRUMB_DEMO_START.
+# build_dir and demo_program, the package lists BREADCRUMB_PACKAGES,
+# BREADCRUMB_PACKAGING_PACKAGES, BREADCRUMB_QT6_PACKAGES, BREADCRUMB_DISPLAY_PACKAGES and
+# BREADCRUMB_ATSPI_PACKAGES, and BREADCRUMB_DEMO_START.
 
 BREADCRUMB_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
@@ -18,6 +19,11 @@ BREADCRUMB_DEMO_START=(--graph treatment/sand-filters.svg --open-menu 2)
 BREADCRUMB_PACKAGES=(cmake ninja-build g++ qtbase5-dev qtbase5-dev-tools liblog4cplus-dev
                      libqt5svg5-dev qttools5-dev-tools fonts-dejavu-core pkg-config valgrind
                      libc6-dbg)
+
+# The cases that check the hardened binaries and the Debian packages need these besides:
+# dpkg-buildflags and dpkg-shlibdeps (dpkg-dev), hardening-check (devscripts) and lintian. Without
+# them those cases are skipped, in CI they fail.
+BREADCRUMB_PACKAGING_PACKAGES=(dpkg-dev devscripts lintian)
 
 # The build with Qt 6 (the qt6 preset) needs these besides. qt6-tools-dev-tools holds Qt 6's
 # qtplugininfo, which reads the Qt 6 plug-in in plugin_qtplugininfo_reads_metadata.

@@ -12,7 +12,12 @@ with_qt6=0
 if ensure_qt6_packages; then
     with_qt6=1
 fi
-ensure_packages
+# As root also what the packaging cases need; elsewhere those cases skip and say what is missing.
+if [ "$(id -u)" -eq 0 ]; then
+    ensure_packages "${BREADCRUMB_PACKAGING_PACKAGES[@]}"
+else
+    ensure_packages
+fi
 
 echo "== Qt 5: building and testing with the default preset in $(build_dir default)"
 configure_and_build default -DBREADCRUMB_WERROR="${BREADCRUMB_WERROR:-OFF}"

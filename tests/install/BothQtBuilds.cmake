@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: BSD-3-Clause
 # Installs a Qt 5 and a Qt 6 build into one prefix, each with its own module directory, and
 # builds a host for each against its own package: with find_package and with pkg-config alone;
-# each build's checker runs where it is installed.
+# each build's checker runs where it is installed. Uninstalling either build leaves the other's
+# whole.
 # The build with the other Qt than this build tree's is made here (plug-in, checker and host
 # stand-ins only) in OTHER_BUILD_DIR, which is kept between runs; its configure prints the
 # summary, which is checked too.
@@ -11,40 +12,14 @@
 #         -DPLATFORM=<platform> -DOTHER_BUILD_DIR=<folder> -DHOST_SOURCE=<folder>
 #         -DEXPECTED=<file> -DGENERATOR=<generator> -DMAKE_PROGRAM=<build tool>
 #         -DCXX_COMPILER=<compiler> -DBUILD_TYPE=<type> -DHOST_FLAGS=<flags>
-#         -DPKG_CONFIG=<pkg-config> -P BothQtBuilds.cmake
+#         -DPKG_CONFIG=<pkg-config> -DDEFAULT_FILES=<file list> -P BothQtBuilds.cmake
 
 cmake_minimum_required(VERSION 3.16)
 include("${CMAKE_CURRENT_LIST_DIR}/InstallCommon.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/HostBuilds.cmake")
 
-set(other ${OTHER_QT_MAJOR})
-# The other build: configured each run, so that the summary is there to read; built only where
-# its sources changed, and without optimisation, which compiles fastest.
-set(other_module_subdir "bin/${PLATFORM}-qt${other}")
-execute_process(
-    COMMAND "${CMAKE_COMMAND}" -S "${SOURCE_DIR}" -B "${OTHER_BUILD_DIR}" -G "${GENERATOR}"
-            "-DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM}" "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}"
-            -DCMAKE_BUILD_TYPE=Debug -DBREADCRUMB_QT_MAJOR=${other}
-            -DBREADCRUMB_BUILD_TESTS=OFF -DBREADCRUMB_BUILD_DEMO=OFF
-            "-DBREADCRUMB_MODULE_SUBDIR=${other_module_subdir}"
-            -DBREADCRUMB_CHECKER_IN_MODULE_DIR=ON
-    RESULT_VARIABLE result OUTPUT_VARIABLE summary ERROR_VARIABLE errors)
-if(NOT result EQUAL 0)
-    if("${summary}${errors}" MATCHES "Could not find a package configuration file provided by\n? *\"Qt${other}\"")
-        message("Qt ${other} is not installed here: both builds in one prefix are not tried")
-        return()
-    endif()
-    message(FATAL_ERROR "Configuring the Qt ${other} build failed:\n${summary}${errors}")
-endif()
-foreach(line "Qt: +${other}\\.[0-9]+\\.[0-9]+ in /" "log4cplus: +[0-9]" "Demo: +no"
-             "Tests: +no" "Module dir: +<prefix>/${other_module_subdir}\n"
-             "Checker: +<prefix>/${other_module_subdir}/breadcrumb-check")
-    if(NOT summary MATCHES "-- +${line}")
-        message(FATAL_ERROR "The configure summary lacks \"${line}\":\n${summary}")
-    endif()
-endforeach()
-run_checked("Building the Qt ${other} build" "${CMAKE_COMMAND}" --build "${OTHER_BUILD_DIR}"
-            --parallel 4)
+include("${CMAKE_CURRENT_LIST_DIR}/OtherQtBuild.cmake")
+other_qt_build("both builds in one prefix are not tried")
 
 fresh_work_dir()
 set(root "${WORK_DIR}/installation")
@@ -68,18 +43,49 @@ foreach(checker "${root}/${CHECKER_SUBDIR}/breadcrumb-check"
     endif()
 endforeach()
 
-# Each build keeps its licence and changelog in its own package's documentation folder, so that
-# uninstalling this build, as installed last, leaves the other build's whole.
-install_build_tree("${root}")
+# Removing either build leaves the other's install whole: every file of its plain install stays,
+# and a host still builds against it. The other build goes first, then the Qt ${QT_MAJOR} host is
+# built again; then, with the other build installed again, this build goes. (Both samples'
+# data are this build's, whose sample was installed first.)
+# installed_files(<variable> <module subdir> <checker subdir> <Qt major>): a build's plain install.
+function(installed_files variable MODULE_SUBDIR CHECKER_SUBDIR QT_MAJOR)
+    set(DOCDIR "share/doc/breadcrumbnav-qt${QT_MAJOR}")
+    expected_files(files "${DEFAULT_FILES}")
+    set(${variable} "${files}" PARENT_SCOPE)
+endfunction()
+installed_files(own_files "${MODULE_SUBDIR}" "${CHECKER_SUBDIR}" ${QT_MAJOR})
+installed_files(other_files "${other_module_subdir}" "${other_module_subdir}" ${other})
+
+# expect_whole(<what> <files>): fails unless every one of <files> is installed in the root.
+function(expect_whole what files)
+    foreach(file IN LISTS files)
+        if(NOT EXISTS "${root}/${file}")
+            message(FATAL_ERROR "${what} removed ${file}")
+        endif()
+    endforeach()
+endfunction()
+# expect_gone(<what> <files>): fails if any of <files> is still installed in the root.
+function(expect_gone what files)
+    foreach(file IN LISTS files)
+        if(EXISTS "${root}/${file}")
+            message(FATAL_ERROR "${what} left ${file}")
+        endif()
+    endforeach()
+endfunction()
+
+run_checked("Uninstalling the Qt ${other} build" "${CMAKE_COMMAND}" --build "${OTHER_BUILD_DIR}"
+            --target uninstall)
+expect_gone("Uninstalling the Qt ${other} build" "${other_files}")
+expect_whole("Uninstalling the Qt ${other} build" "${own_files}")
+build_cmake_host("${root}" "${MODULE_SUBDIR}" ${QT_MAJOR} "${HOST_FLAGS}")
+build_pkgconfig_host("${root}" ${QT_MAJOR} "${HOST_FLAGS}")
+
+install_tree("${OTHER_BUILD_DIR}" "${root}")
 run_checked("Uninstalling the Qt ${QT_MAJOR} build" "${CMAKE_COMMAND}" --build "${BUILD_DIR}"
             --target uninstall)
-foreach(file "share/doc/breadcrumbnav-qt${other}/LICENSE"
-             "share/doc/breadcrumbnav-qt${other}/CHANGELOG.md"
-             "${other_module_subdir}/libbreadcrumbnav.so")
-    if(NOT EXISTS "${root}/${file}")
-        message(FATAL_ERROR "Uninstalling the Qt ${QT_MAJOR} build removed the other build's ${file}")
-    endif()
-endforeach()
-if(EXISTS "${root}/share/doc/breadcrumbnav-qt${QT_MAJOR}/LICENSE")
-    message(FATAL_ERROR "Uninstalling the Qt ${QT_MAJOR} build left its licence")
-endif()
+expect_gone("Uninstalling the Qt ${QT_MAJOR} build" "${own_files}")
+expect_whole("Uninstalling the Qt ${QT_MAJOR} build" "${other_files}")
+run_checked("Configuring a Qt ${other} host after the Qt ${QT_MAJOR} build is gone"
+    "${CMAKE_COMMAND}" -S "${HOST_SOURCE}" -B "${WORK_DIR}/cmake-host-qt${other}-alone"
+    -G "${GENERATOR}" "-DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM}" "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}"
+    "-DCMAKE_PREFIX_PATH=${root}" "-DHOST_QT=${other}")

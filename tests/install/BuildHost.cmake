@@ -22,3 +22,19 @@ install_build_tree("${root}" sample)
 
 build_cmake_host("${root}" "${MODULE_SUBDIR}" ${QT_MAJOR} "${HOST_FLAGS}")
 build_pkgconfig_host("${root}" ${QT_MAJOR} "${HOST_FLAGS}")
+
+# A header gone from the installation: the package is not found, and says which file it lacks,
+# instead of a host's compile failing on a missing include later.
+set(header "${root}/include/breadcrumbnav-qt${QT_MAJOR}/CPluginWidgetInterface.h")
+file(REMOVE "${header}")
+execute_process(
+    COMMAND "${CMAKE_COMMAND}" -S "${HOST_SOURCE}" -B "${WORK_DIR}/host-without-header"
+            -G "${GENERATOR}" "-DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM}"
+            "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}" "-DCMAKE_PREFIX_PATH=${root}"
+            "-DHOST_QT=${QT_MAJOR}"
+    RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+string(REGEX REPLACE "[ \n]+" " " flat "${output}${errors}")
+if(result EQUAL 0 OR NOT flat MATCHES "is incomplete: it lacks ${header}")
+    message(FATAL_ERROR "The package without its interface header was found, or did not say "
+                        "what it lacks:\n${output}${errors}")
+endif()

@@ -85,3 +85,19 @@ function(same_file variable a b)
         set(${variable} FALSE PARENT_SCOPE)
     endif()
 endfunction()
+
+# require_program(<variable> <program> <Debian package>): finds <program>; where it is missing,
+# the case fails in CI (scripts/test.sh installs the package there) and is skipped elsewhere,
+# saying what to install. A macro, so that the skip ends the calling script.
+macro(require_program variable program package)
+    find_program(${variable} ${program})
+    if(NOT ${variable})
+        if(DEFINED ENV{CI} AND NOT "$ENV{CI}" STREQUAL "" AND NOT "$ENV{CI}" STREQUAL "false")
+            message(FATAL_ERROR "${program} not found (Debian package ${package}), which CI "
+                                "installs through scripts/test.sh")
+        endif()
+        message("Skipped: ${program} not found (Debian package ${package}; scripts/test.sh "
+                "installs it when run as root)")
+        return()
+    endif()
+endmacro()
