@@ -2,23 +2,19 @@
 // SPDX-License-Identifier: BSD-3-Clause
 #include "ModuleFolderCheck.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include "CNavInfoManage.h"
+
 #include <QStringList>
 
 namespace {
 
 // The machine an ELF file is built for: its class (32 or 64 bits), byte order and machine
 // number. Empty for a file that is not ELF or does not open, which says nothing of its machine.
-// Only a regular file is opened: opening a FIFO in the plug-in's place would wait for a writer.
+// The file is read as the bar reads its files: a FIFO in the plug-in's place, also one that
+// takes its place while it is looked at, would otherwise wait for a writer.
 QByteArray elfMachine(const QString &path)
 {
-    if (!QFileInfo(path).isFile())
-        return QByteArray();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    const QByteArray header = file.read(20);
+    const QByteArray header = CNavInfoManage::readInstallationFile(path).value_or(QByteArray());
     if (header.size() < 20
         || !header.startsWith("\x7f"
                               "ELF"))

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: BSD-3-Clause
 #include "ParseFailure.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include "CNavInfoManage.h"
+#include "UnreadFile.h"
 
 namespace {
 
@@ -39,35 +39,21 @@ ParseFailure::ParseFailure(const QString &filePath, const QJsonParseError &error
 { }
 
 // A file that does not open reads as empty input, so its parse error says nothing of the file.
-// Only a regular file is opened here: a pipe or a device could block or never end.
+// The file is read as the model reads it: it may have been replaced by a FIFO or a device since
+// the model read it, and that must not make the check wait or read without end.
 CheckReport::Finding ParseFailure::finding(const QString &relativePath,
                                            const QString &consequence) const
 {
-    const QFileInfo info(m_filePath);
-    QString openFailure;
-    QByteArray bytes;
-    if (info.isDir()) {
-        openFailure = QStringLiteral("it is a folder");
-    } else if (info.exists() && !info.isFile()) {
-        openFailure = QStringLiteral("it is not a regular file");
-    } else {
-        QFile file(m_filePath);
-        // The position needs only the bytes before the parser's offset; the rest of a large
-        // file, or of a file that never ends, stays unread.
-        if (file.open(QIODevice::ReadOnly))
-            bytes = file.read(qMax(0, m_error.offset));
-        else
-            openFailure = file.errorString();
-    }
-
-    if (!openFailure.isEmpty())
+    const std::optional<QByteArray> bytes = CNavInfoManage::readInstallationFile(m_filePath);
+    if (!bytes)
         return {CheckReport::Severity::Error,
                 relativePath,
                 0,
                 0,
                 QString(),
-                QStringLiteral("does not open (%1); %2").arg(openFailure, consequence)};
-    const TextPosition position = positionOf(bytes, m_error.offset);
+                QStringLiteral("does not open (%1); %2")
+                        .arg(UnreadFile::reason(m_filePath), consequence)};
+    const TextPosition position = positionOf(*bytes, m_error.offset);
     return {CheckReport::Severity::Error,
             relativePath,
             position.line,

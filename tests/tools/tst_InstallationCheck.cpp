@@ -1,8 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The BreadcrumbNav developers
 // SPDX-License-Identifier: BSD-3-Clause
 #include "EnvironmentGuard.h"
+#include "FlippingFifo.h"
 #include "InstallationCheck.h"
 #include "InstallationTree.h"
+#include "ParseFailure.h"
 #include "ReportLines.h"
 #include "ReportPrinter.h"
 
@@ -48,6 +50,7 @@ private slots:
     void unreadableFile();
     void specialFile_data();
     void specialFile();
+    void fileFlippingToFifo();
     void summaryAndPaths();
     void installationOutOfReach_data();
     void installationOutOfReach();
@@ -384,6 +387,24 @@ void tst_InstallationCheck::specialFile()
     QVERIFY(!report.findings.isEmpty());
     QCOMPARE(ReportPrinter::line(report.findings.first()),
              file + ": error: does not open (it is not a regular file); " + consequence);
+}
+
+// A configuration file that turns into a FIFO between a look at it and its opening is never
+// waited on.
+void tst_InstallationCheck::fileFlippingToFifo()
+{
+    InstallationTree tree;
+    FlippingFifo file(tree.navigationPath(), "[");
+    QVERIFY(file.isValid());
+    QJsonParseError error;
+    error.offset = 0;
+    error.error = QJsonParseError::IllegalValue;
+    const ParseFailure failure(tree.navigationPath(), error);
+
+    int calls = 0;
+    QVERIFY(file.neverWaits([&failure]() { failure.finding("n.json", "the bar shows nothing"); },
+                            std::chrono::milliseconds(500), &calls));
+    QVERIFY(calls > 0);
 }
 
 void tst_InstallationCheck::summaryAndPaths()

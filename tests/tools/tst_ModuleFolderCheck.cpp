@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The BreadcrumbNav developers
 // SPDX-License-Identifier: BSD-3-Clause
+#include "FlippingFifo.h"
 #include "InstallationCheck.h"
 #include "InstallationTree.h"
 #include "ModuleFolderCheck.h"
@@ -39,6 +40,7 @@ private slots:
     void findings_data();
     void findings();
     void installationCheckReportsThem();
+    void pluginFlippingToFifo();
 };
 
 // A plug-in is "path: machine": "x86-64" or "aarch64" (an ELF header of that machine), or
@@ -149,6 +151,28 @@ void tst_ModuleFolderCheck::installationCheckReportsThem()
                      .first()
                      .startsWith(other + ": warning: named for the platform \"other-platform\""),
              qPrintable(lines(report.findings).first()));
+}
+
+// A plug-in file of another platform's folder that turns into a FIFO between a look at it and
+// its opening is never waited on.
+void tst_ModuleFolderCheck::pluginFlippingToFifo()
+{
+    InstallationTree tree;
+    QVERIFY(QDir(tree.root()).mkpath("bin/linux-aarch64"));
+    QVERIFY(tree.writeFile("own-binary", elfHeader(2, 62)));
+    FlippingFifo plugin(tree.root() + "/bin/linux-aarch64/libbreadcrumbnav.so", elfHeader(2, 62));
+    QVERIFY(plugin.isValid());
+    const ModuleFolderCheck check(QDir(tree.root()), tree.moduleDir(), kBuild,
+                                  tree.root() + "/own-binary");
+
+    int calls = 0;
+    QVERIFY(plugin.neverWaits(
+            [&check]() {
+                CheckReport report;
+                check.run(report);
+            },
+            std::chrono::milliseconds(500), &calls));
+    QVERIFY(calls > 0);
 }
 
 QTEST_GUILESS_MAIN(tst_ModuleFolderCheck)
