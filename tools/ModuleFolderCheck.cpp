@@ -4,6 +4,7 @@
 
 #include "CNavInfoManage.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace {
@@ -45,12 +46,12 @@ ModuleFolderCheck::Build ModuleFolderCheck::thisBuild()
 void ModuleFolderCheck::run(CheckReport &report) const
 {
     const QStringList parts = m_build.moduleSubdir.split(QLatin1Char('/'));
-    if (parts.size() != 2 || parts.at(1) != m_build.platform)
+    if (parts.size() != 2 || !isNamedForThisPlatform(parts.at(1)))
         return;
     const QDir top(m_rootDir.filePath(parts.at(0)));
     const QStringList folders = top.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
     for (const QString &folder : folders) {
-        if (folder == m_build.platform)
+        if (isNamedForThisPlatform(folder))
             continue;
         const QString path = top.filePath(folder);
         const bool inUse = QDir::cleanPath(path) == m_moduleDir;
@@ -69,6 +70,17 @@ void ModuleFolderCheck::run(CheckReport &report) const
         report.add(CheckReport::Severity::Warning, m_rootDir.relativeFilePath(path), QString(),
                    message);
     }
+}
+
+// The platform's own folder, and the folder of a build of the platform with another Qt major
+// version beside it: "linux-x86_64" and "linux-x86_64-qt6".
+bool ModuleFolderCheck::isNamedForThisPlatform(const QString &folder) const
+{
+    if (folder == m_build.platform)
+        return true;
+    const QString qtSuffix = folder.mid(m_build.platform.size());
+    static const QRegularExpression otherQt(QStringLiteral("^-qt[1-9][0-9]*$"));
+    return folder.startsWith(m_build.platform) && otherQt.match(qtSuffix).hasMatch();
 }
 
 bool ModuleFolderCheck::holdsPluginOfThisMachine(const QString &folder) const

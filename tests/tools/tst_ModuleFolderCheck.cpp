@@ -84,6 +84,30 @@ void tst_ModuleFolderCheck::findings_data()
     QTest::newRow("a FIFO in the plug-in's place, which is not waited on")
             << kBuild.moduleSubdir << "bin/linux-x86_64"
             << QStringList{"bin/linux-aarch64/libbreadcrumbnav.so: fifo"} << QStringList();
+    // Both Qt builds in one installation, laid out as the install refusal and the integration
+    // guide name it.
+    QTest::newRow("the other Qt's build beside this one, in its own folder")
+            << kBuild.moduleSubdir << "bin/linux-x86_64"
+            << QStringList{"bin/linux-x86_64/libbreadcrumbnav.so: x86-64",
+                           "bin/linux-x86_64-qt6/libbreadcrumbnav.so: x86-64"}
+            << QStringList();
+    QTest::newRow("bar reading from the other Qt's folder")
+            << kBuild.moduleSubdir << "bin/linux-x86_64-qt6" << QStringList() << QStringList();
+    QTest::newRow("a build for the other Qt in its folder, and folders of other platforms")
+            << "bin/linux-x86_64-qt6"
+            << "bin/linux-x86_64-qt6"
+            << QStringList{"bin/linux-x86_64/libbreadcrumbnav.so: x86-64",
+                           "bin/linux-x86_64-qt6/libbreadcrumbnav.so: x86-64",
+                           "bin/linux-aarch64-qt6/libbreadcrumbnav.so: x86-64",
+                           "bin/qt6/libbreadcrumbnav.so: x86-64"}
+            << QStringList{holding.arg("bin/linux-aarch64-qt6", "linux-aarch64-qt6")
+                                   .replace("in bin/linux-x86_64", "in bin/linux-x86_64-qt6"),
+                           holding.arg("bin/qt6", "qt6")
+                                   .replace("in bin/linux-x86_64", "in bin/linux-x86_64-qt6")};
+    QTest::newRow("a folder that only begins like the platform's")
+            << kBuild.moduleSubdir << "bin/linux-x86_64"
+            << QStringList{"bin/linux-x86_64-old/libbreadcrumbnav.so: x86-64"}
+            << QStringList{holding.arg("bin/linux-x86_64-old", "linux-x86_64-old")};
     QTest::newRow("module directory outside the build's top folder")
             << kBuild.moduleSubdir << "app/modules"
             << QStringList{"app/modules/libbreadcrumbnav.so: x86-64"} << QStringList();
