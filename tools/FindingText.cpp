@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: BSD-3-Clause
 #include "FindingText.h"
 
+#include <QStringList>
+
 QString FindingText::value(const QJsonValue &value)
 {
     switch (value.type()) {
@@ -62,6 +64,16 @@ QString FindingText::fileName(const QDir &rootDir, const QString &path)
 QString FindingText::items(int count)
 {
     return count == 1 ? QStringLiteral("1 item") : QStringLiteral("%1 items").arg(count);
+}
+
+QString FindingText::path(const QList<QString> &names)
+{
+    if (names.isEmpty())
+        return QStringLiteral("(none)");
+    QStringList shown;
+    for (const QString &name : names)
+        shown.append(name.isEmpty() ? QStringLiteral("\"\"") : name);
+    return shown.join(QStringLiteral(" > "));
 }
 
 QString FindingText::internalError(const QString &what)

@@ -26,4 +26,8 @@ public:
     static QString fileName(const QDir &rootDir, const QString &path);
     // "1 item", "3 items".
     static QString items(int count);
+    // The names of a path the bar shows, from the top down: "Plant > Tanks > T1", with an empty
+    // name (the first name of a path whose position no group claims) as "", and a path of no
+    // names as "(none)".
+    static QString path(const QList<QString> &names);
 };

@@ -13,11 +13,6 @@ namespace {
 
 using Severity = CheckReport::Severity;
 
-QString pathText(const QList<QString> &path)
-{
-    return path.join(QStringLiteral(" > "));
-}
-
 } // namespace
 
 GraphFileCheck::GraphFileCheck(const QDir &rootDir, const QString &picDir, const ReadEvents &events,
@@ -71,7 +66,7 @@ void GraphFileCheck::checkGraphFiles(CheckReport &report) const
                        FindingText::internalError(
                                QStringLiteral("the model shows %1 for this graph, but its reader "
                                               "reported no node that opens it")
-                                       .arg(pathText(path))));
+                                       .arg(FindingText::path(path))));
         }
     }
 }

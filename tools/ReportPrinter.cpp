@@ -3,6 +3,7 @@
 #include "ReportPrinter.h"
 
 #include "CPrintableText.h"
+#include "FindingText.h"
 
 #include <numeric>
 
@@ -27,17 +28,6 @@ QString severityText(Severity severity)
 QString counted(int count, const QString &singular, const QString &plural)
 {
     return QStringLiteral("%1 %2").arg(QString::number(count), count == 1 ? singular : plural);
-}
-
-// An empty name, the first name of a path whose position no group claims, is shown as "".
-QString pathText(const QStringList &path)
-{
-    if (path.isEmpty())
-        return QStringLiteral("(none)");
-    QStringList names;
-    for (const QString &name : path)
-        names.append(name.isEmpty() ? QStringLiteral("\"\"") : CPrintableText::escaped(name));
-    return names.join(QStringLiteral(" > "));
 }
 
 } // namespace
@@ -81,7 +71,8 @@ QString ReportPrinter::pathsText() const
     QString text = QStringLiteral("Paths the bar shows for the nodes it lists:\n");
     for (const CheckReport::ShownPath &shown : m_report.paths)
         text += QStringLiteral("  %1: %2\n")
-                        .arg(CPrintableText::escaped(shown.where), pathText(shown.path));
+                        .arg(CPrintableText::escaped(shown.where),
+                             CPrintableText::escaped(FindingText::path(shown.path)));
     return text;
 }
 

@@ -312,6 +312,18 @@ void tst_InstallationCheck::unreadableFile_data()
             << "data/model/NavigationWidget.json:3:19: error: does not parse: object is missing "
                "after a comma; the bar shows no path for any graph"
             << false;
+    // A CR alone ends a line as LF and CR LF do.
+    QTest::newRow("error on a later line, with CR line ends")
+            << navigationFile << QByteArray("{\r  \"items\": [\r    {\"name\": \"\xc3\x84\",}\r]}")
+            << "data/model/NavigationWidget.json:3:19: error: does not parse: object is missing "
+               "after a comma; the bar shows no path for any graph"
+            << false;
+    QTest::newRow("error on a later line, with CR LF line ends")
+            << navigationFile
+            << QByteArray("{\r\n  \"items\": [\r\n    {\"name\": \"\xc3\x84\",}\r\n]}")
+            << "data/model/NavigationWidget.json:3:19: error: does not parse: object is missing "
+               "after a comma; the bar shows no path for any graph"
+            << false;
     QTest::newRow("missing button-group file")
             << groupFile << QByteArray()
             << "data/model/ButtonGroupWidget.json: error: does not open (No such file or "
@@ -521,6 +533,16 @@ void tst_InstallationCheck::repeatedKeys_data()
             << QStringList{navigationFile
                            + "3:3: warning: items[0]: the key \"used\" repeats "
                              "the ones at 2:3, 2:14"
+                           + wins}
+            << QStringList{"Plant"};
+    QTest::newRow("key repeated on a line after CR line ends")
+            << plantGroup(1)
+            << QByteArray("{\"items\": [\r"
+                          "  {\"name\": \"A\", \"data\": \"a.svg\",\r\"used\": 0, \"used\": 1}\r"
+                          "]}")
+            << QStringList{navigationFile
+                           + "3:12: warning: items[0]: the key \"used\" repeats "
+                             "the one at 3:1"
                            + wins}
             << QStringList{"Plant"};
     QTest::newRow("item of the second level, and the same key in other objects")
