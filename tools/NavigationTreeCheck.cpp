@@ -303,5 +303,5 @@ QString NavigationTreeCheck::label(const ItemPosition &position) const
 {
     const QString where = NavReadObserver::positionText(position);
     const QString name = m_names.value(position);
-    return name.isEmpty() ? where : QStringLiteral("%1 \"%2\"").arg(where, name);
+    return name.isEmpty() ? where : QStringLiteral("%1 \"%2\"").arg(where, FindingText::name(name));
 }

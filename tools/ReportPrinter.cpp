@@ -92,9 +92,12 @@ QString ReportPrinter::summaryText() const
     const auto &levels = m_report.nodesAtLevel;
     const int nodes = std::accumulate(levels.cbegin(), levels.cend(), 0);
     QString groups = QString::number(m_report.groups.size());
-    if (!m_report.groups.isEmpty())
+    QStringList names;
+    for (const QString &group : m_report.groups)
+        names.append(FindingText::name(group));
+    if (!names.isEmpty())
         groups += QStringLiteral(" (%1)").arg(
-                CPrintableText::escaped(m_report.groups.join(QStringLiteral(", "))));
+                CPrintableText::escaped(names.join(QStringLiteral(", "))));
 
     QString text = QStringLiteral("Button groups: %1\n").arg(groups);
     text += QStringLiteral("Nodes: %1 (level 1: %2, level 2: %3, level 3: %4)\n")

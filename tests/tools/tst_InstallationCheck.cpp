@@ -10,7 +10,9 @@
 
 #include <QtTest>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -56,6 +58,9 @@ private slots:
     void installationOutOfReach();
     void repeatedKeys_data();
     void repeatedKeys();
+    void namesTheBarCannotShow_data();
+    void namesTheBarCannotShow();
+    void picturesThatCannotBeRead();
     void linksBelowPictures_data();
     void linksBelowPictures();
 
@@ -596,6 +601,145 @@ void tst_InstallationCheck::repeatedKeys()
 
     QCOMPARE(lines(report.findings), expected);
     QCOMPARE(report.groups, groupNames);
+}
+
+// Names with a line break or longer than a screen shows on a line, at the place of the name; only
+// names that the bar shows count.
+void tst_InstallationCheck::namesTheBarCannotShow_data()
+{
+    QTest::addColumn<QByteArray>("groups");
+    QTest::addColumn<QByteArray>("items");
+    QTest::addColumn<QStringList>("expected");
+
+    const QString breaks = ": the name holds a line break: the bar shows a level and a menu entry "
+                           "one line high, not the name's lines as they are written";
+    const QString tooLong = ": the name is %1 characters long, more than the 1000 that a line of "
+                            "any screen shows: the bar shows only what fits on its one line";
+    const QString navigationFile = "data/model/NavigationWidget.json:";
+    const QString longName = QString(1001, 'x');
+    const QString shortened = QString(60, 'x') + "... (1001 characters)";
+    // 1000 characters, each two UTF-16 units.
+    QString emoji;
+    for (int i = 0; i < 1000; ++i)
+        emoji += QString::fromUtf8("\xf0\x9f\x92\xa7");
+
+    QTest::newRow("line breaks of every kind, on a later line")
+            << plantGroup(4)
+            << QByteArray("{\"name\": \"A\\nB\", \"data\": \"a.svg\", \"used\": 1},\n"
+                          "  {\"name\": \"C\\rD\", \"data\": \"a.svg\", \"used\": 1},\n"
+                          "  {\"data\": \"a.svg\", \"used\": 1, \"name\": \"E\\u2028F\"},\n"
+                          "  {\"name\": \"G\\u0085H\", \"data\": \"a.svg\", \"used\": 1}")
+            << QStringList{navigationFile + "1:21: warning: items[0] \"A\\nB\"" + breaks,
+                           navigationFile + "2:12: warning: items[1] \"C\\rD\"" + breaks,
+                           navigationFile + "3:40: warning: items[2] \"E\\u2028F\"" + breaks,
+                           navigationFile + "4:12: warning: items[3] \"G\\u0085H\"" + breaks};
+    QTest::newRow("a name over the bound is quoted by its start")
+            << plantGroup(2)
+            << QByteArray("{\"name\": \"" + longName.toUtf8()
+                          + "\", \"data\": \"a.svg\", \"used\": 1},\n"
+                            "  {\"name\": \""
+                          + QString(1000, 'y').toUtf8() + "\", \"data\": \"a.svg\", \"used\": 1}")
+            << QStringList{navigationFile + "1:21: warning: items[0] \"" + shortened + "\""
+                           + tooLong.arg(1001)};
+    QTest::newRow("characters beyond the BMP count once")
+            << plantGroup(1)
+            << QByteArray("{\"name\": \"" + emoji.toUtf8()
+                          + "\", \"data\": \"a.svg\", \"used\": 1}")
+            << QStringList();
+    QTest::newRow("a level-3 name, and an unused item's that the bar never shows")
+            << plantGroup(2)
+            << QByteArray("{\"name\": \"A\\nB\", \"data\": \"a.svg\", \"used\": 0},\n"
+                          "  {\"name\": \"C\", \"used\": 1, \"items\": [{\"name\": \"D\", "
+                          "\"used\": 1,\n"
+                          "    \"items\": [{\"name\": \"E\\nF\", \"data\": \"a.svg\", \"used\": "
+                          "1}]}]}")
+            << QStringList{navigationFile + "3:24: warning: items[1].items[0].items[0] \"E\\nF\""
+                                   + breaks,
+                           navigationWarning(R"(items[0] "A\nB": "used" is 0, not 1: ignored)")};
+    QTest::newRow("a repeated name: the last one counts")
+            << plantGroup(2)
+            << QByteArray(
+                       "{\"name\": \"A\\nB\", \"name\": \"A\", \"data\": \"a.svg\", \"used\": 1},\n"
+                       "  {\"name\": \"C\", \"name\": \"C\\nD\", \"data\": \"a.svg\", \"used\": 1}")
+            << QStringList{navigationFile
+                                   + "1:29: warning: items[0]: the key \"name\" repeats the "
+                                     "one at 1:13: this last one wins, as the bar's JSON "
+                                     "reader keeps only the last value of a key in an "
+                                     "object",
+                           navigationFile
+                                   + "2:17: warning: items[1]: the key \"name\" repeats the "
+                                     "one at 2:4: this last one wins, as the bar's JSON "
+                                     "reader keeps only the last value of a key in an "
+                                     "object",
+                           navigationFile + "2:25: warning: items[1] \"C\\nD\"" + breaks};
+    QTest::newRow("a button group's name, by the group's key")
+            << QByteArray("{\"a\": {\"used\": 1, \"opt\": 2, \"name\": \"Pl\\nant\", \"data\": "
+                          "\"1\"},\n"
+                          " \"b\": {\"used\": 0, \"opt\": 2, \"name\": \"Ya\\nrd\", \"data\": "
+                          "\"0,1\"}}")
+            << QByteArray(R"({"name": "A", "data": "a.svg", "used": 1})")
+            << QStringList{"data/model/ButtonGroupWidget.json:1:37: warning: a" + breaks,
+                           "data/model/ButtonGroupWidget.json: warning: b: counts for nothing: "
+                           "\"used\" is 0, not 1"};
+}
+
+void tst_InstallationCheck::namesTheBarCannotShow()
+{
+    QFETCH(QByteArray, groups);
+    QFETCH(QByteArray, items);
+    QFETCH(QStringList, expected);
+
+    InstallationTree tree;
+    QVERIFY(tree.writeConfiguration(groups, InstallationTree::navigationOf(items)));
+    writeGraphs(tree, {"a.svg"});
+
+    const CheckReport report = InstallationCheck(tree.root()).run();
+
+    QCOMPARE(lines(report.findings), expected);
+}
+
+// Files under data/pic that a host cannot open as graphs are reported among the graph files by
+// name, a name that is no UTF-8 with its bytes; links that lead nowhere or to folders bring in
+// no file.
+void tst_InstallationCheck::picturesThatCannotBeRead()
+{
+    InstallationTree tree;
+    QVERIFY(tree.writeConfiguration(plantGroup(1), InstallationTree::navigationOf(kSingleItem)));
+    writeGraphs(tree, {"a.svg", "b.svg"});
+    const QByteArray pic = QFile::encodeName(tree.picDir());
+    const auto writeBytesNamed = [](const QByteArray &path) {
+        const int file = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+        return file >= 0 && ::write(file, "<svg/>", 6) == 6 && ::close(file) == 0;
+    };
+    QVERIFY(writeBytesNamed(pic + "/\xff\xfe.svg"));
+    QCOMPARE(::mkdir(pic + "/\xc3(dir", 0700), 0);
+    QVERIFY(writeBytesNamed(pic + "/\xc3(dir/a.svg"));
+    QCOMPARE(::mkfifo(pic + "/c.svg", 0600), 0);
+    QVERIFY(QFile::link("/dev/zero", tree.picDir() + "/d.svg"));
+    QVERIFY(QFile::link(tree.picDir() + "/no-such-file.svg", tree.picDir() + "/e.svg"));
+    QVERIFY(QFile::link(tree.modelDir(), tree.picDir() + "/model"));
+
+    const CheckReport report = InstallationCheck(tree.root()).run();
+    // QTemporaryDir removes only what Qt can name.
+    ::unlink(pic + "/\xff\xfe.svg");
+    ::unlink(pic + "/\xc3(dir/a.svg");
+    ::rmdir(pic + "/\xc3(dir");
+
+    const QString notUtf8 = ": warning: its name is not valid UTF-8, so no node can name it as its "
+                            "graph";
+    QCOMPARE(lines(report.findings),
+             QStringList({"data/pic/\\xc3(dir: warning: the folder's name is not valid UTF-8, "
+                          "so no graph in it can be named",
+                          "data/pic/\\xff\\xfe.svg" + notUtf8,
+                          "data/pic/b.svg: note: no node opens this graph: the bar cannot reach it",
+                          "data/pic/c.svg: warning: it is a FIFO, not a regular file, so it cannot "
+                          "be read as a graph",
+                          "data/pic/d.svg: warning: it is a device, not a regular file, so it "
+                          "cannot be read as a graph",
+                          "data/pic/d.svg: warning: links outside the installation, to the file "
+                          "/dev/zero: the graphs there are not the installation's own files"}));
+    QCOMPARE(report.graphFiles, std::optional<int>(2));
+    QCOMPARE(report.unreachableGraphs, std::optional<int>(1));
 }
 
 // A link is "name -> target" below data/pic; <outside> is a folder beside the installation, which
