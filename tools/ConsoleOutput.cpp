@@ -4,8 +4,6 @@
 
 #include "CPrintableText.h"
 
-#include <QStringList>
-
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -55,12 +53,21 @@ void checkStandardOutput()
 
 } // namespace
 
+// A line at a time, so that a report of a million lines is never held twice more.
 void ConsoleOutput::write(FILE *stream, const QString &text)
 {
-    QStringList lines = text.split(QLatin1Char('\n'));
-    for (QString &line : lines)
-        line = CPrintableText::escaped(line);
-    writeBytes(stream, lines.join(QLatin1Char('\n')).toUtf8());
+    qsizetype start = 0;
+    while (start < text.size()) {
+        const qsizetype end = text.indexOf(QLatin1Char('\n'), start);
+        if (end < 0) {
+            writeBytes(stream, CPrintableText::escaped(text.mid(start)).toUtf8());
+            return;
+        }
+        writeBytes(stream,
+                   (CPrintableText::escaped(text.mid(start, end - start)) + QLatin1Char('\n'))
+                           .toUtf8());
+        start = end + 1;
+    }
 }
 
 void ConsoleOutput::writeLine(FILE *stream, const QString &line)
