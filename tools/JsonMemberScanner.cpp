@@ -134,23 +134,24 @@ private:
         object.member = Member{object.object, object.path, text, start, std::nullopt, Place()};
     }
 
-    // The text up to the closing quote, with its escapes resolved.
+    // The text up to the closing quote, with its escapes resolved. The bytes between escapes are
+    // taken a run at a time.
     QString stringText()
     {
         QString text;
-        QByteArray plain;
         while (m_offset < m_bytes.size() && m_bytes.at(m_offset) != '"') {
-            if (m_bytes.at(m_offset) != '\\') {
-                plain += m_bytes.at(m_offset);
+            if (m_bytes.at(m_offset) == '\\') {
                 advance();
+                text += escape();
                 continue;
             }
-            text += QString::fromUtf8(plain);
-            plain.clear();
-            advance();
-            text += escape();
+            const int start = m_offset;
+            while (m_offset < m_bytes.size() && m_bytes.at(m_offset) != '"'
+                   && m_bytes.at(m_offset) != '\\')
+                advance();
+            text += QString::fromUtf8(m_bytes.constData() + start, m_offset - start);
         }
-        return text + QString::fromUtf8(plain);
+        return text;
     }
 
     // The character of the escape after a backslash; a \u escape gives one UTF-16 unit, and the

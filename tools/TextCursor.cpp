@@ -18,15 +18,6 @@ bool TextCursor::passedLineEnd(char16_t character)
     return true;
 }
 
-void TextCursor::passByte(char byte)
-{
-    const auto value = static_cast<unsigned char>(byte);
-    if (passedLineEnd(value))
-        return;
-    if ((value & 0xC0) != 0x80)
-        ++m_column; // not a continuation byte: a character of its own
-}
-
 void TextCursor::passUnit(QChar unit)
 {
     if (passedLineEnd(unit.unicode()))

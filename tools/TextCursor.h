@@ -15,8 +15,17 @@ public:
     int line() const { return m_line; }
     int column() const { return m_column; }
 
-    // Moves past one byte of UTF-8 text.
-    void passByte(char byte);
+    // Moves past one byte of UTF-8 text. Inline: a scan calls it for every byte of a file.
+    void passByte(char byte)
+    {
+        const auto value = static_cast<unsigned char>(byte);
+        if (value == '\r' || value == '\n' || m_afterCarriageReturn) {
+            if (passedLineEnd(value))
+                return;
+        }
+        if ((value & 0xC0) != 0x80)
+            ++m_column; // not a continuation byte: a character of its own
+    }
     // Moves past one UTF-16 unit of a QString.
     void passUnit(QChar unit);
 
