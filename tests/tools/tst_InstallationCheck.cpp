@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The BreadcrumbNav developers
 // SPDX-License-Identifier: BSD-3-Clause
+#include "CInstallationFiles.h"
 #include "EnvironmentGuard.h"
 #include "FlippingFifo.h"
 #include "InstallationCheck.h"
@@ -7,6 +8,7 @@
 #include "ParseFailure.h"
 #include "ReportLines.h"
 #include "ReportPrinter.h"
+#include "UnreadFile.h"
 
 #include <QtTest>
 
@@ -53,6 +55,8 @@ private slots:
     void specialFile_data();
     void specialFile();
     void fileFlippingToFifo();
+    void whyAFileDidNotRead_data();
+    void whyAFileDidNotRead();
     void summaryAndPaths();
     void installationOutOfReach_data();
     void installationOutOfReach();
@@ -422,6 +426,46 @@ void tst_InstallationCheck::fileFlippingToFifo()
     QVERIFY(file.neverWaits([&failure]() { failure.finding("n.json", "the bar shows nothing"); },
                             std::chrono::milliseconds(500), &calls));
     QVERIFY(calls > 0);
+}
+
+// Told from a look at the file alone, whatever lies there now.
+void tst_InstallationCheck::whyAFileDidNotRead_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("missing") << "missing"
+                             << "No such file or directory";
+    QTest::newRow("folder") << "folder"
+                            << "it is a folder";
+    QTest::newRow("FIFO") << "fifo"
+                          << "it is not a regular file";
+    QTest::newRow("over the size limit, sparse")
+            << "large"
+            << "it holds more than the bar reads of a file (256 MB)";
+    QTest::newRow("a file that reads now") << "file"
+                                           << "it changed while it was read";
+}
+
+void tst_InstallationCheck::whyAFileDidNotRead()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("NavigationWidget.json");
+    if (kind == "folder") {
+        QVERIFY(QDir().mkdir(path));
+    } else if (kind == "fifo") {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (kind != "missing") {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(kind == "large" ? CInstallationFiles::kReadLimit + 1 : 2));
+    }
+
+    QCOMPARE(UnreadFile::reason(path), reason);
 }
 
 void tst_InstallationCheck::summaryAndPaths()
