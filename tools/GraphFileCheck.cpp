@@ -52,7 +52,8 @@ void GraphFileCheck::checkGraphFiles(CheckReport &report) const
     report.graphFiles = graphs.size();
 
     QList<CheckReport::Finding> findings;
-    for (const PictureFiles::Unreadable &file : files.unreadable())
+    const QList<PictureFiles::Unreadable> unreadable = files.unreadable();
+    for (const PictureFiles::Unreadable &file : unreadable)
         findings.append({Severity::Warning,
                          FindingText::fileName(m_rootDir, m_picDir.filePath(file.path)), 0, 0,
                          QString(), file.reason});

@@ -84,7 +84,8 @@ NameCheck::NameCheck(const QString &relativePath, const QByteArray &bytes, Where
 
 void NameCheck::run(const QSet<QString> &shownObjects, CheckReport &report) const
 {
-    for (const JsonMemberScanner::Member &name : NameCollector(shownObjects).shownNames(m_bytes)) {
+    const QList<JsonMemberScanner::Member> names = NameCollector(shownObjects).shownNames(m_bytes);
+    for (const JsonMemberScanner::Member &name : names) {
         const QString why = problem(*name.text);
         if (why.isEmpty())
             continue;

@@ -85,7 +85,8 @@ PictureFiles::PictureFiles(const QString &picDir)
 
 void PictureFiles::walk(const QByteArray &dirPath, const QByteArray &relativePath)
 {
-    for (const QByteArray &name : entryNames(dirPath))
+    const QByteArrayList names = entryNames(dirPath);
+    for (const QByteArray &name : names)
         visit(dirPath + '/' + name, relativePath.isEmpty() ? name : relativePath + '/' + name);
 }
 

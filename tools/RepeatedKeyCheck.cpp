@@ -96,7 +96,8 @@ RepeatedKeyCheck::RepeatedKeyCheck(const QString &relativePath, const QByteArray
 
 void RepeatedKeyCheck::run(CheckReport &report) const
 {
-    for (const RepeatedKey &repeated : KeyCollector().repeatedKeys(m_bytes)) {
+    const QList<RepeatedKey> repeatedKeys = KeyCollector().repeatedKeys(m_bytes);
+    for (const RepeatedKey &repeated : repeatedKeys) {
         const bool once = repeated.earlier.size() == 1;
         report.findings.append(
                 {CheckReport::Severity::Warning, m_relativePath, repeated.last.line,
