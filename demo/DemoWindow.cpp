@@ -355,16 +355,15 @@ bool DemoWindow::saveScreenshot(const QString &filePath, QString *errorString)
     // Written beside the file and put in its place once whole: a disk that fills up, or a file
     // size limit, leaves no partial picture and keeps an earlier file of that name.
     QSaveFile file(filePath);
-    QString reason;
     errno = 0;
-    if (!file.open(QIODevice::WriteOnly))
-        reason = file.errorString();
-    else if (!shot.save(&file, format.constData()))
+    const bool opened = file.open(QIODevice::WriteOnly);
+    QString reason;
+    if (opened && !shot.save(&file, format.constData()))
         reason = writeFailure(file);
-    else if (!file.commit())
-        reason = file.errorString();
-    else
+    else if (opened && file.commit())
         return true;
+    else
+        reason = file.errorString();
     if (errorString)
         *errorString = tr("Cannot write the screenshot %1: %2.")
                                .arg(QDir::toNativeSeparators(filePath), reason);

@@ -7,13 +7,12 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <string>
 #include <unistd.h>
 
 namespace {
 
-// Kept as plain bytes: the check at exit runs after Qt's objects may be gone.
-std::string g_programName;
+// Plain C data: the check at exit runs after the program's objects may be gone.
+const char *g_programName = "";
 int g_failureStatus = 1;
 int g_firstOutputError = 0; // errno of the first write to standard output that failed
 
@@ -43,9 +42,8 @@ void checkStandardOutput()
         error = EIO;
     if (error == 0)
         return;
-    const std::string message
-            = g_programName + ": cannot write to standard output: " + std::strerror(error) + "\n";
-    std::fwrite(message.data(), 1, message.size(), stderr);
+    std::fprintf(stderr, "%s: cannot write to standard output: %s\n", g_programName,
+                 std::strerror(error));
     std::fflush(stderr);
     // The status must be this one, whatever exit() was given; the program is done.
     ::_exit(g_failureStatus);
@@ -56,9 +54,9 @@ void checkStandardOutput()
 // A line at a time, so that a report of a million lines is never held twice more.
 void ConsoleOutput::write(FILE *stream, const QString &text)
 {
-    qsizetype start = 0;
+    int start = 0;
     while (start < text.size()) {
-        const qsizetype end = text.indexOf(QLatin1Char('\n'), start);
+        const int end = static_cast<int>(text.indexOf(QLatin1Char('\n'), start));
         if (end < 0) {
             writeBytes(stream, CPrintableText::escaped(text.mid(start)).toUtf8());
             return;

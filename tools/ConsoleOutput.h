@@ -25,6 +25,7 @@ public:
     // From now on, however the program ends through exit() or a return from main(): when
     // standard output did not take everything written to it (a full disk, /dev/full, a closed
     // descriptor), "<program>: cannot write to standard output: <reason>" goes to standard
-    // error and the program exits with `failureStatus` instead.
+    // error and the program exits with `failureStatus` instead. `program` is kept, not copied:
+    // a string literal.
     static void failUnlessStandardOutputWritten(const char *program, int failureStatus);
 };

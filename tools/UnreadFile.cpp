@@ -34,7 +34,7 @@ QString UnreadFile::reason(const QString &filePath)
         return QStringLiteral("it is not a regular file");
     if (status.st_size > CInstallationFiles::kReadLimit)
         return QStringLiteral("it holds more than the bar reads of a file (%1 MB)")
-                .arg(CInstallationFiles::kReadLimit / (1024 * 1024));
+                .arg(CInstallationFiles::kReadLimit / (qint64(1024) * 1024));
     if (::access(path.constData(), R_OK) != 0)
         return systemError(errno);
     return QStringLiteral("it changed while it was read");
