@@ -45,6 +45,8 @@ set(BREADCRUMB_RUNTIME_FILES "${BREADCRUMB_MODULE_SUBDIR}/${BREADCRUMB_PLUGIN_FI
                              "${BREADCRUMB_CHECKER_SUBDIR}/breadcrumb-check")
 function(breadcrumb_refuse_other_qt)
     install(CODE "set(BREADCRUMB_QT_MAJOR ${BREADCRUMB_QT_MAJOR})
+                  set(BREADCRUMB_PLATFORM \"${BREADCRUMB_PLATFORM}\")
+                  set(BREADCRUMB_MODULE_SUBDIR \"${BREADCRUMB_MODULE_SUBDIR}\")
                   set(BREADCRUMB_INSTALLED_FILES \"${BREADCRUMB_RUNTIME_FILES}\")
                   include(\"${PROJECT_SOURCE_DIR}/cmake/RefuseOtherQtRuntime.cmake\")"
             ${ARGN})

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: BSD-3-Clause
 #include "DemoOptions.h"
 
+#include "ConsoleOutput.h"
+
 #include "DemoWindow.h"
 
 #include <QCommandLineParser>
@@ -9,7 +11,6 @@
 #include <QFileInfo>
 #include <QImageWriter>
 
-#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -20,8 +21,8 @@ constexpr int ExitUsage = 2;
 [[noreturn]] void exitWithUsageError(const QString &message)
 {
     const QString program = QCoreApplication::applicationName();
-    std::fprintf(stderr, "%s: %s\nTry '%s --help'.\n", qUtf8Printable(program),
-                 qUtf8Printable(message), qUtf8Printable(program));
+    ConsoleOutput::writeLine(stderr, QStringLiteral("%1: %2").arg(program, message));
+    ConsoleOutput::writeLine(stderr, QStringLiteral("Try '%1 --help'.").arg(program));
     std::exit(ExitUsage);
 }
 
@@ -43,10 +44,10 @@ void DemoOptions::process(const QCoreApplication &app)
             "Plays the host of the breadcrumb navigation bar: loads the plug-in from its own "
             "directory and displays the graphs of the installation two levels above it.\n"
             "Exits with 0 when it did what it was asked, 1 when the plug-in cannot be loaded, "
-            "the screenshot cannot be written or, with --print-state, the graph cannot be "
-            "displayed, 2 on usage errors."));
-    parser.addHelpOption();
-    parser.addVersionOption();
+            "the screenshot or standard output cannot be written or, with --print-state, the "
+            "graph cannot be displayed, 2 on usage errors."));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption graph(
             QStringLiteral("graph"),
             QCoreApplication::translate("DemoOptions",
@@ -80,9 +81,21 @@ void DemoOptions::process(const QCoreApplication &app)
     parser.addOptions({graph, screenshot, printState, openMenu, windowSize});
 
     // process() would end a command line it cannot read with the status of a failed run; it
-    // handles --help, --help-all and --version once the command line is known to be sound.
+    // handles --help-all once the command line is known to be sound. Qt's own --help and
+    // --version would print the program's path as it stands.
     if (!parser.parse(app.arguments()))
         exitWithUsageError(parser.errorText());
+    if (parser.isSet(help)) {
+        ConsoleOutput::write(stdout, parser.helpText());
+        std::exit(0);
+    }
+    if (parser.isSet(version)) {
+        ConsoleOutput::writeLine(
+                stdout,
+                QStringLiteral("%1 %2").arg(QCoreApplication::applicationName(),
+                                            QCoreApplication::applicationVersion()));
+        std::exit(0);
+    }
     parser.process(app);
     if (!parser.positionalArguments().isEmpty())
         exitWithUsageError(QCoreApplication::translate("DemoOptions", "unexpected argument '%1'")

@@ -19,9 +19,12 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPluginLoader>
+#include <QSaveFile>
 #include <QStatusBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <cerrno>
 
 namespace {
 
@@ -45,6 +48,16 @@ QString shownText(const QString &text)
 bool isInside(const QString &path, const QString &dir)
 {
     return path.startsWith(dir + QLatin1Char('/'));
+}
+
+// Why a picture did not reach `file`. QSaveFile keeps that a write failed but not why, so the
+// system's error of the write, the last call that set one, says it.
+QString writeFailure(const QSaveFile &file)
+{
+    if (file.error() == QFileDevice::NoError)
+        return DemoWindow::tr("the picture could not be encoded");
+    const int error = errno;
+    return error != 0 ? qt_error_string(error) : file.errorString();
 }
 
 QFrame *horizontalLine(QWidget *parent)
@@ -339,10 +352,20 @@ bool DemoWindow::saveScreenshot(const QString &filePath, QString *errorString)
         QPainter painter(&shot);
         painter.drawPixmap(mapFromGlobal(popup->mapToGlobal(QPoint())), popup->grab());
     }
-    if (shot.save(filePath, format.constData()))
+    // Written beside the file and put in its place once whole: a disk that fills up, or a file
+    // size limit, leaves no partial picture and keeps an earlier file of that name.
+    QSaveFile file(filePath);
+    errno = 0;
+    const bool opened = file.open(QIODevice::WriteOnly);
+    QString reason;
+    if (opened && !shot.save(&file, format.constData()))
+        reason = writeFailure(file);
+    else if (opened && file.commit())
         return true;
+    else
+        reason = file.errorString();
     if (errorString)
-        *errorString
-                = tr("Cannot write the screenshot %1.").arg(QDir::toNativeSeparators(filePath));
+        *errorString = tr("Cannot write the screenshot %1: %2.")
+                               .arg(QDir::toNativeSeparators(filePath), reason);
     return false;
 }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: BSD-3-Clause
 // breadcrumb-demo: a host program for the breadcrumb navigation bar plug-in.
 
+#include "ConsoleOutput.h"
 #include "DemoOptions.h"
 #include "DemoWindow.h"
 
@@ -10,8 +11,6 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QTimer>
-
-#include <cstdio>
 
 namespace {
 
@@ -38,23 +37,17 @@ bool isInteractive(const DemoOptions &options)
             && platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
 }
 
-void printLine(FILE *stream, const QString &text)
-{
-    std::fputs(text.toUtf8().constData(), stream);
-    std::fputc('\n', stream);
-}
-
 // Once the event loop runs, the window has been laid out and painted at its real size.
 void scheduleScreenshot(QApplication &app, DemoWindow &window, const QString &filePath)
 {
     QTimer::singleShot(0, &window, [&app, &window, filePath]() {
         QString error;
         if (!window.saveScreenshot(filePath, &error)) {
-            printLine(stderr, QStringLiteral("breadcrumb-demo: %1").arg(error));
+            ConsoleOutput::writeLine(stderr, QStringLiteral("breadcrumb-demo: %1").arg(error));
             app.exit(ExitFailure);
             return;
         }
-        printLine(
+        ConsoleOutput::writeLine(
                 stdout,
                 QCoreApplication::translate("main", "Screenshot of the %1x%2 window written to %3")
                         .arg(QString::number(window.width()), QString::number(window.height()),
@@ -69,10 +62,10 @@ void scheduleOpenMenu(DemoWindow &window, int level)
 {
     QTimer::singleShot(0, &window, [&window, level]() {
         if (!window.openLevelMenu(level))
-            printLine(stderr,
-                      QCoreApplication::translate("main",
-                                                  "breadcrumb-demo: the bar shows no level %1.")
-                              .arg(level));
+            ConsoleOutput::writeLine(stderr,
+                                     QCoreApplication::translate(
+                                             "main", "breadcrumb-demo: the bar shows no level %1.")
+                                             .arg(level));
     });
 }
 
@@ -104,6 +97,9 @@ void quietenOffscreenPlatform()
 
 int main(int argc, char *argv[])
 {
+    // Before the application, whose platform plug-in may already have something to say.
+    ConsoleOutput::installMessageHandler();
+    ConsoleOutput::failUnlessStandardOutputWritten("breadcrumb-demo", ExitFailure);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("breadcrumb-demo"));
     QApplication::setApplicationDisplayName(QStringLiteral("Breadcrumb demo"));
@@ -115,7 +111,8 @@ int main(int argc, char *argv[])
 
     DemoWindow window(pluginFile(), moduleDir());
     if (!window.hasBar()) {
-        printLine(stderr, QStringLiteral("breadcrumb-demo: %1").arg(window.errorString()));
+        ConsoleOutput::writeLine(stderr,
+                                 QStringLiteral("breadcrumb-demo: %1").arg(window.errorString()));
         if (isInteractive(options))
             QMessageBox::critical(nullptr, QApplication::applicationDisplayName(),
                                   window.errorString());
@@ -126,13 +123,14 @@ int main(int argc, char *argv[])
                                                  : window.openGraph(options.graph());
     // Without a window to look at, say on the terminal what the window would show.
     if (!shown && !isInteractive(options))
-        printLine(stderr, QStringLiteral("breadcrumb-demo: %1").arg(window.graphProblem()));
+        ConsoleOutput::writeLine(stderr,
+                                 QStringLiteral("breadcrumb-demo: %1").arg(window.graphProblem()));
 
     // A script reads the state from standard output and learns from the status whether the
     // graph is on display; the reason went to standard error above.
     const int stateStatus = options.printState() && !shown ? ExitFailure : 0;
     if (options.printState()) {
-        std::fputs(window.stateText().toUtf8().constData(), stdout);
+        ConsoleOutput::write(stdout, window.stateText());
         if (options.screenshotFile().isEmpty())
             return stateStatus;
     }

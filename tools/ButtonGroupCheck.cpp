@@ -37,7 +37,7 @@ QString lastPositionText(int topLevelItems)
 QString groupText(const QString &key, const QString &name)
 {
     return name.isEmpty() ? QStringLiteral("\"%1\"").arg(key)
-                          : QStringLiteral("\"%1\" (%2)").arg(key, name);
+                          : QStringLiteral("\"%1\" (%2)").arg(key, FindingText::name(name));
 }
 
 } // namespace

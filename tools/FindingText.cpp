@@ -2,6 +2,10 @@
 // SPDX-License-Identifier: BSD-3-Clause
 #include "FindingText.h"
 
+#include "NameCheck.h"
+
+#include <QStringList>
+
 QString FindingText::value(const QJsonValue &value)
 {
     switch (value.type()) {
@@ -62,6 +66,29 @@ QString FindingText::fileName(const QDir &rootDir, const QString &path)
 QString FindingText::items(int count)
 {
     return count == 1 ? QStringLiteral("1 item") : QStringLiteral("%1 items").arg(count);
+}
+
+QString FindingText::name(const QString &name)
+{
+    constexpr int kShownStart = 60;
+    const int length = NameCheck::length(name);
+    if (length <= NameCheck::kLongestName)
+        return name;
+    // Never half of a surrogate pair.
+    int end = kShownStart;
+    if (name.at(end - 1).isHighSurrogate())
+        --end;
+    return QStringLiteral("%1... (%2 characters)").arg(name.left(end)).arg(length);
+}
+
+QString FindingText::path(const QList<QString> &names)
+{
+    if (names.isEmpty())
+        return QStringLiteral("(none)");
+    QStringList shown;
+    for (const QString &name : names)
+        shown.append(name.isEmpty() ? QStringLiteral("\"\"") : FindingText::name(name));
+    return shown.join(QStringLiteral(" > "));
 }
 
 QString FindingText::internalError(const QString &what)

@@ -26,4 +26,12 @@ public:
     static QString fileName(const QDir &rootDir, const QString &path);
     // "1 item", "3 items".
     static QString items(int count);
+    // A name as the report quotes it: as it is, but for one longer than NameCheck takes for a
+    // name, of which the start stands for the whole, so that such a name does not fill the
+    // report: "Pump Pump Pump ... (12000 characters)".
+    static QString name(const QString &name);
+    // The names of a path the bar shows, from the top down: "Plant > Tanks > T1", each quoted as
+    // name() quotes it, with an empty name (the first name of a path whose position no group
+    // claims) as "", and a path of no names as "(none)".
+    static QString path(const QList<QString> &names);
 };

@@ -4,19 +4,14 @@
 
 #include "CNavInfoManage.h"
 #include "FindingText.h"
+#include "PictureFiles.h"
 
-#include <QDirIterator>
 #include <QFileInfo>
 #include <QSet>
 
 namespace {
 
 using Severity = CheckReport::Severity;
-
-QString pathText(const QList<QString> &path)
-{
-    return path.join(QStringLiteral(" > "));
-}
 
 } // namespace
 
@@ -48,14 +43,33 @@ std::optional<GraphFileCheck::Problem> GraphFileCheck::nodeGraphProblem(const QS
     return std::nullopt;
 }
 
-// Without a navigation tree that was read, every file would be listed: say nothing of them.
+// Without a navigation tree that was read, every file would be listed: say nothing of them. The
+// files that cannot be read as graphs are reported all the same, among the others by name.
 void GraphFileCheck::checkGraphFiles(CheckReport &report) const
 {
-    const QStringList graphs = graphFiles();
+    const PictureFiles files(m_picDir.path());
+    const QStringList graphs = files.graphs();
     report.graphFiles = graphs.size();
-    if (m_events.navigationFile.parseError)
-        return;
 
+    QList<CheckReport::Finding> findings;
+    const QList<PictureFiles::Unreadable> unreadable = files.unreadable();
+    for (const PictureFiles::Unreadable &file : unreadable)
+        findings.append({Severity::Warning,
+                         FindingText::fileName(m_rootDir, m_picDir.filePath(file.path)), 0, 0,
+                         QString(), file.reason});
+    if (!m_events.navigationFile.parseError)
+        checkReachable(graphs, findings, report);
+    std::stable_sort(findings.begin(), findings.end(),
+                     [](const CheckReport::Finding &a, const CheckReport::Finding &b) {
+                         return a.file < b.file;
+                     });
+    report.findings += findings;
+}
+
+void GraphFileCheck::checkReachable(const QStringList &graphs,
+                                    QList<CheckReport::Finding> &findings,
+                                    CheckReport &report) const
+{
     const QSet<QString> registered = registeredGraphs();
     report.unreachableGraphs = 0;
     for (const QString &graph : graphs) {
@@ -64,27 +78,16 @@ void GraphFileCheck::checkGraphFiles(CheckReport &report) const
         const QString file = FindingText::fileName(m_rootDir, m_picDir.filePath(graph));
         if (path.isEmpty()) {
             ++*report.unreachableGraphs;
-            report.add(Severity::Info, file, QString(),
-                       QStringLiteral("no node opens this graph: the bar cannot reach it"));
+            findings.append({Severity::Info, file, 0, 0, QString(),
+                             QStringLiteral("no node opens this graph: the bar cannot reach it")});
         } else if (!registered.contains(graph)) {
-            report.add(Severity::Error, file, QString(),
-                       FindingText::internalError(
-                               QStringLiteral("the model shows %1 for this graph, but its reader "
-                                              "reported no node that opens it")
-                                       .arg(pathText(path))));
+            findings.append({Severity::Error, file, 0, 0, QString(),
+                             FindingText::internalError(
+                                     QStringLiteral("the model shows %1 for this graph, but its "
+                                                    "reader reported no node that opens it")
+                                             .arg(FindingText::path(path)))});
         }
     }
-}
-
-QStringList GraphFileCheck::graphFiles() const
-{
-    QStringList graphs;
-    // Links to folders are not followed, so the walk stays inside the picture directory.
-    QDirIterator files(m_picDir.path(), QDir::Files, QDirIterator::Subdirectories);
-    while (files.hasNext())
-        graphs.append(m_picDir.relativeFilePath(files.next()));
-    graphs.sort();
-    return graphs;
 }
 
 QSet<QString> GraphFileCheck::registeredGraphs() const

@@ -14,7 +14,8 @@
 class CNavInfoManage;
 
 // Checks the graphs: that the graph a node names lies under data/pic, written as the bar forms
-// graph keys, and which graph files under data/pic no node opens.
+// graph keys, which graph files under data/pic no node opens, and which files there cannot be
+// read as graphs.
 class GraphFileCheck final
 {
 public:
@@ -33,7 +34,9 @@ public:
     void checkGraphFiles(CheckReport &report) const;
 
 private:
-    QStringList graphFiles() const;
+    // The notes on `graphs` that no node opens.
+    void checkReachable(const QStringList &graphs, QList<CheckReport::Finding> &findings,
+                        CheckReport &report) const;
     QSet<QString> registeredGraphs() const;
 
     QDir m_rootDir;

@@ -13,6 +13,30 @@
 #include "RepeatedKeyCheck.h"
 #include "StyleSheetCheck.h"
 
+namespace {
+
+// The groups whose names head paths, by their keys.
+QSet<QString> countedGroups(const ReadEvents &events)
+{
+    QSet<QString> keys;
+    for (const ReadEvents::Group &group : events.groups) {
+        if (group.counts)
+            keys.insert(group.key);
+    }
+    return keys;
+}
+
+// The items whose names the bar shows, by their JSON paths.
+QSet<QString> listedItems(const ReadEvents &events)
+{
+    QSet<QString> paths;
+    for (const NavReadObserver::Registration &registration : events.registrations)
+        paths.insert(NavReadObserver::positionText(registration.position));
+    return paths;
+}
+
+} // namespace
+
 InstallationCheck::InstallationCheck(const QString &root)
     : m_rootDir(QDir::cleanPath(QDir(root).absolutePath()))
 {
@@ -33,11 +57,13 @@ CheckReport InstallationCheck::run()
     const CNavInfoManage model(nullptr, &events);
 
     const GraphFileCheck graphs(m_rootDir, location.picDir(), events, model);
-    checkRepeatedKeys(events.buttonGroupFile, location.modelDir(),
-                      QStringLiteral("ButtonGroupWidget.json"));
+    checkFileText(events.buttonGroupFile, location.modelDir(),
+                  QStringLiteral("ButtonGroupWidget.json"), countedGroups(events),
+                  NameCheck::Where::Key);
     ButtonGroupCheck(events, m_report).run();
-    checkRepeatedKeys(events.navigationFile, location.modelDir(),
-                      QStringLiteral("NavigationWidget.json"));
+    checkFileText(events.navigationFile, location.modelDir(),
+                  QStringLiteral("NavigationWidget.json"), listedItems(events),
+                  NameCheck::Where::Item);
     NavigationTreeCheck(events, model, graphs, m_report).run();
     graphs.checkGraphFiles(m_report);
     PictureLinkCheck(m_rootDir, location.picDir()).run(m_report);
@@ -46,13 +72,17 @@ CheckReport InstallationCheck::run()
 }
 
 // Only in a file that parsed: the parse error is all there is to say about one that did not.
-void InstallationCheck::checkRepeatedKeys(const ReadEvents::FileEvents &file,
-                                          const QString &modelDir, const QString &fileName)
+void InstallationCheck::checkFileText(const ReadEvents::FileEvents &file, const QString &modelDir,
+                                      const QString &fileName, const QSet<QString> &shownObjects,
+                                      NameCheck::Where where)
 {
     if (file.parseError)
         return;
     const std::optional<QByteArray> bytes
             = CNavInfoManage::readInstallationFile(QDir(modelDir).filePath(fileName));
-    if (bytes)
-        RepeatedKeyCheck(QStringLiteral("data/model/") + fileName, *bytes).run(m_report);
+    if (!bytes)
+        return;
+    const QString relativePath = QStringLiteral("data/model/") + fileName;
+    RepeatedKeyCheck(relativePath, *bytes).run(m_report);
+    NameCheck(relativePath, *bytes, where).run(shownObjects, m_report);
 }

@@ -3,9 +3,11 @@
 #pragma once
 
 #include "CheckReport.h"
+#include "NameCheck.h"
 #include "ReadEvents.h"
 
 #include <QDir>
+#include <QSet>
 #include <QString>
 
 // Checks one installation as its bars read it. A navigation model, built exactly as a bar builds
@@ -22,8 +24,10 @@ public:
     CheckReport run();
 
 private:
-    void checkRepeatedKeys(const ReadEvents::FileEvents &file, const QString &modelDir,
-                           const QString &fileName);
+    // The keys that repeat and the names the bar cannot show as written, in one file.
+    void checkFileText(const ReadEvents::FileEvents &file, const QString &modelDir,
+                       const QString &fileName, const QSet<QString> &shownObjects,
+                       NameCheck::Where where);
 
     QDir m_rootDir;
     CheckReport m_report;

@@ -2,23 +2,20 @@
 // SPDX-License-Identifier: BSD-3-Clause
 #include "ModuleFolderCheck.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include "CNavInfoManage.h"
+
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace {
 
 // The machine an ELF file is built for: its class (32 or 64 bits), byte order and machine
 // number. Empty for a file that is not ELF or does not open, which says nothing of its machine.
-// Only a regular file is opened: opening a FIFO in the plug-in's place would wait for a writer.
+// The file is read as the bar reads its files: a FIFO in the plug-in's place, also one that
+// takes its place while it is looked at, would otherwise wait for a writer.
 QByteArray elfMachine(const QString &path)
 {
-    if (!QFileInfo(path).isFile())
-        return QByteArray();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    const QByteArray header = file.read(20);
+    const QByteArray header = CNavInfoManage::readInstallationFile(path).value_or(QByteArray());
     if (header.size() < 20
         || !header.startsWith("\x7f"
                               "ELF"))
@@ -49,12 +46,12 @@ ModuleFolderCheck::Build ModuleFolderCheck::thisBuild()
 void ModuleFolderCheck::run(CheckReport &report) const
 {
     const QStringList parts = m_build.moduleSubdir.split(QLatin1Char('/'));
-    if (parts.size() != 2 || parts.at(1) != m_build.platform)
+    if (parts.size() != 2 || !isNamedForThisPlatform(parts.at(1)))
         return;
     const QDir top(m_rootDir.filePath(parts.at(0)));
     const QStringList folders = top.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
     for (const QString &folder : folders) {
-        if (folder == m_build.platform)
+        if (isNamedForThisPlatform(folder))
             continue;
         const QString path = top.filePath(folder);
         const bool inUse = QDir::cleanPath(path) == m_moduleDir;
@@ -73,6 +70,17 @@ void ModuleFolderCheck::run(CheckReport &report) const
         report.add(CheckReport::Severity::Warning, m_rootDir.relativeFilePath(path), QString(),
                    message);
     }
+}
+
+// The platform's own folder, and the folder of a build of the platform with another Qt major
+// version beside it: "linux-x86_64" and "linux-x86_64-qt6".
+bool ModuleFolderCheck::isNamedForThisPlatform(const QString &folder) const
+{
+    if (folder == m_build.platform)
+        return true;
+    const QString qtSuffix = folder.mid(m_build.platform.size());
+    static const QRegularExpression otherQt(QStringLiteral("^-qt[1-9][0-9]*$"));
+    return folder.startsWith(m_build.platform) && otherQt.match(qtSuffix).hasMatch();
 }
 
 bool ModuleFolderCheck::holdsPluginOfThisMachine(const QString &folder) const

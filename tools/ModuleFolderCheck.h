@@ -9,15 +9,15 @@
 #include <QString>
 
 // Checks the module folders of an installation against this build: a build for linux-x86_64
-// belongs in bin/linux-x86_64, so a module folder named for another platform from which the bar
-// would run, or that holds a plug-in built for the same machine as this build, holds a build
-// for the wrong platform.
+// belongs in bin/linux-x86_64, or in bin/linux-x86_64-qt6 for a build with another Qt beside it,
+// so a module folder named for another platform from which the bar would run, or that holds a
+// plug-in built for the same machine as this build, holds a build for the wrong platform.
 class ModuleFolderCheck final
 {
 public:
     struct Build
     {
-        QString moduleSubdir; // "bin/linux-x86_64"
+        QString moduleSubdir; // "bin/linux-x86_64", "bin/linux-x86_64-qt6"
         QString platform; // "linux-x86_64"
         QString pluginFileName; // "libbreadcrumbnav.so"
     };
@@ -34,6 +34,7 @@ public:
     void run(CheckReport &report) const;
 
 private:
+    bool isNamedForThisPlatform(const QString &folder) const;
     bool holdsPluginOfThisMachine(const QString &folder) const;
 
     QDir m_rootDir;

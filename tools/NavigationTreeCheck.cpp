@@ -31,14 +31,6 @@ QString barNameKey(const NavNode &node)
     return CNavInfoManage::nameKey(node.name, node.data);
 }
 
-QString pathText(const QList<QString> &path)
-{
-    QStringList names;
-    for (const QString &name : path)
-        names.append(name.isEmpty() ? QStringLiteral("\"\"") : name);
-    return names.join(QStringLiteral(" > "));
-}
-
 // Every item in the file below `item`, however deep.
 int countItemsBelow(const QJsonObject &item)
 {
@@ -208,7 +200,7 @@ void NavigationTreeCheck::checkListedNodes()
                      FindingText::internalError(
                              QStringLiteral("the model lists %1 (graph \"%2\"), but its reader "
                                             "reported no such node")
-                                     .arg(pathText(node.path), node.data)));
+                                     .arg(FindingText::path(node.path), node.data)));
     }
     reportUnlistedNodes(reported);
 }
@@ -228,7 +220,7 @@ void NavigationTreeCheck::reportUnlistedNodes(const ReportedNodes &reported)
                      FindingText::internalError(
                              QStringLiteral("its reader reported this node as %1, but the "
                                             "model does not list it")
-                                     .arg(pathText(node.second))));
+                                     .arg(FindingText::path(node.second))));
 }
 
 void NavigationTreeCheck::reportItemFindings()
@@ -311,5 +303,5 @@ QString NavigationTreeCheck::label(const ItemPosition &position) const
 {
     const QString where = NavReadObserver::positionText(position);
     const QString name = m_names.value(position);
-    return name.isEmpty() ? where : QStringLiteral("%1 \"%2\"").arg(where, name);
+    return name.isEmpty() ? where : QStringLiteral("%1 \"%2\"").arg(where, FindingText::name(name));
 }

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: BSD-3-Clause
 #include "RepeatedKeyCheck.h"
 
+#include "JsonMemberScanner.h"
+
 #include <QHash>
 #include <QList>
 #include <QStringList>
@@ -22,15 +24,11 @@ struct TextPosition
     }
 };
 
-// An object or array that the scan is inside of.
-struct Container
+// The keys of the objects that are open, as the scan comes to them.
+struct ObjectKeys
 {
-    bool isObject = false;
     QString path; // "items[1].items", as the report names items; empty for the top level
-    int index = 0; // an array's element that comes next
-    bool expectsKey = false; // an object's next string is a key
-    QString key; // an object's member that comes next
-    QList<QString> keys; // an object's keys in the order of their first place
+    QList<QString> keys; // in the order of their first place
     QHash<QString, QList<TextPosition>> places;
 };
 
@@ -42,175 +40,42 @@ struct RepeatedKey
     QList<TextPosition> earlier;
 };
 
-// Walks the bytes of a JSON text that parsed, keeping track of the line and column. Everything
-// but strings and the structural characters is skipped; nothing in it reads out of bounds
-// whatever the bytes are.
-class KeyScanner
+// Collects each object's keys while it is open, and those that repeat once it closes.
+class KeyCollector final : public JsonMemberScanner::Visitor
 {
 public:
-    explicit KeyScanner(const QByteArray &bytes)
-        : m_bytes(bytes)
-    { }
-
-    QList<RepeatedKey> scan()
+    QList<RepeatedKey> repeatedKeys(const QByteArray &bytes)
     {
-        while (m_offset < m_bytes.size()) {
-            const char byte = m_bytes.at(m_offset);
-            if (byte == '"') {
-                string();
-                continue;
-            }
-            structural(byte);
-            advance();
-        }
+        JsonMemberScanner::scan(bytes, *this);
         std::sort(m_repeated.begin(), m_repeated.end(),
                   [](const RepeatedKey &a, const RepeatedKey &b) { return a.last < b.last; });
         return m_repeated;
     }
 
 private:
-    void structural(char byte)
+    void member(const JsonMemberScanner::Member &member) override
     {
-        switch (byte) {
-        case '{':
-        case '[':
-            open(byte == '{');
-            break;
-        case '}':
-        case ']':
-            close();
-            break;
-        case ',':
-            if (!m_open.isEmpty()) {
-                ++m_open.last().index;
-                m_open.last().expectsKey = m_open.last().isObject;
-            }
-            break;
-        default:
-            break;
-        }
+        ObjectKeys &object = m_open[member.object];
+        object.path = member.objectPath;
+        QList<TextPosition> &places = object.places[member.key];
+        if (places.isEmpty())
+            object.keys.append(member.key);
+        places.append({member.keyPlace.line, member.keyPlace.column});
     }
 
-    void open(bool isObject)
+    void objectClosed(int objectNumber) override
     {
-        Container container;
-        container.isObject = isObject;
-        container.expectsKey = isObject;
-        container.path = childPath();
-        m_open.append(container);
-    }
-
-    QString childPath() const
-    {
-        if (m_open.isEmpty())
-            return QString();
-        const Container &parent = m_open.constLast();
-        if (!parent.isObject)
-            return QStringLiteral("%1[%2]").arg(parent.path).arg(parent.index);
-        return parent.path.isEmpty() ? parent.key : parent.path + QLatin1Char('.') + parent.key;
-    }
-
-    void close()
-    {
-        if (m_open.isEmpty())
-            return;
-        const Container container = m_open.takeLast();
-        for (const QString &key : container.keys) {
-            QList<TextPosition> places = container.places.value(key);
+        const ObjectKeys object = m_open.take(objectNumber);
+        for (const QString &key : object.keys) {
+            QList<TextPosition> places = object.places.value(key);
             if (places.size() < 2)
                 continue;
             const TextPosition last = places.takeLast();
-            m_repeated.append({last, container.path, key, places});
+            m_repeated.append({last, object.path, key, places});
         }
     }
 
-    void string()
-    {
-        const TextPosition start = m_position;
-        advance(); // the opening quote
-        const QString text = stringText();
-        advance(); // the closing quote
-        if (m_open.isEmpty() || !m_open.last().expectsKey)
-            return;
-        Container &object = m_open.last();
-        object.expectsKey = false;
-        object.key = text;
-        QList<TextPosition> &places = object.places[text];
-        if (places.isEmpty())
-            object.keys.append(text);
-        places.append(start);
-    }
-
-    // The text up to the closing quote, with its escapes resolved: keys are equal when their
-    // texts are, however they are written ("a" and "\u0061").
-    QString stringText()
-    {
-        QString text;
-        QByteArray plain;
-        while (m_offset < m_bytes.size() && m_bytes.at(m_offset) != '"') {
-            if (m_bytes.at(m_offset) != '\\') {
-                plain += m_bytes.at(m_offset);
-                advance();
-                continue;
-            }
-            text += QString::fromUtf8(plain);
-            plain.clear();
-            advance();
-            text += escape();
-        }
-        return text + QString::fromUtf8(plain);
-    }
-
-    // The character of the escape after a backslash; a \u escape gives one UTF-16 unit, and the
-    // two halves of a surrogate pair join in the text.
-    QString escape()
-    {
-        if (m_offset >= m_bytes.size())
-            return QString();
-        const char kind = m_bytes.at(m_offset);
-        advance();
-        switch (kind) {
-        case 'b':
-            return QStringLiteral("\b");
-        case 'f':
-            return QStringLiteral("\f");
-        case 'n':
-            return QStringLiteral("\n");
-        case 'r':
-            return QStringLiteral("\r");
-        case 't':
-            return QStringLiteral("\t");
-        case 'u':
-            break;
-        default:
-            return QString(QLatin1Char(kind));
-        }
-        const QByteArray digits = m_bytes.mid(m_offset, 4);
-        for (int i = 0; i < digits.size(); ++i)
-            advance();
-        bool ok = false;
-        const ushort unit = digits.toUShort(&ok, 16);
-        return ok ? QString(QChar(unit)) : QString();
-    }
-
-    void advance()
-    {
-        if (m_offset >= m_bytes.size())
-            return;
-        const auto byte = static_cast<unsigned char>(m_bytes.at(m_offset));
-        ++m_offset;
-        if (byte == '\n') {
-            ++m_position.line;
-            m_position.column = 1;
-        } else if ((byte & 0xC0) != 0x80) {
-            ++m_position.column; // not a continuation byte: a character of its own
-        }
-    }
-
-    const QByteArray &m_bytes;
-    int m_offset = 0;
-    TextPosition m_position;
-    QList<Container> m_open;
+    QHash<int, ObjectKeys> m_open;
     QList<RepeatedKey> m_repeated;
 };
 
@@ -231,7 +96,8 @@ RepeatedKeyCheck::RepeatedKeyCheck(const QString &relativePath, const QByteArray
 
 void RepeatedKeyCheck::run(CheckReport &report) const
 {
-    for (const RepeatedKey &repeated : KeyScanner(m_bytes).scan()) {
+    const QList<RepeatedKey> repeatedKeys = KeyCollector().repeatedKeys(m_bytes);
+    for (const RepeatedKey &repeated : repeatedKeys) {
         const bool once = repeated.earlier.size() == 1;
         report.findings.append(
                 {CheckReport::Severity::Warning, m_relativePath, repeated.last.line,

@@ -3,6 +3,7 @@
 #include "ReportPrinter.h"
 
 #include "CPrintableText.h"
+#include "FindingText.h"
 
 #include <numeric>
 
@@ -27,17 +28,6 @@ QString severityText(Severity severity)
 QString counted(int count, const QString &singular, const QString &plural)
 {
     return QStringLiteral("%1 %2").arg(QString::number(count), count == 1 ? singular : plural);
-}
-
-// An empty name, the first name of a path whose position no group claims, is shown as "".
-QString pathText(const QStringList &path)
-{
-    if (path.isEmpty())
-        return QStringLiteral("(none)");
-    QStringList names;
-    for (const QString &name : path)
-        names.append(name.isEmpty() ? QStringLiteral("\"\"") : CPrintableText::escaped(name));
-    return names.join(QStringLiteral(" > "));
 }
 
 } // namespace
@@ -81,7 +71,8 @@ QString ReportPrinter::pathsText() const
     QString text = QStringLiteral("Paths the bar shows for the nodes it lists:\n");
     for (const CheckReport::ShownPath &shown : m_report.paths)
         text += QStringLiteral("  %1: %2\n")
-                        .arg(CPrintableText::escaped(shown.where), pathText(shown.path));
+                        .arg(CPrintableText::escaped(shown.where),
+                             CPrintableText::escaped(FindingText::path(shown.path)));
     return text;
 }
 
@@ -101,9 +92,12 @@ QString ReportPrinter::summaryText() const
     const auto &levels = m_report.nodesAtLevel;
     const int nodes = std::accumulate(levels.cbegin(), levels.cend(), 0);
     QString groups = QString::number(m_report.groups.size());
-    if (!m_report.groups.isEmpty())
+    QStringList names;
+    for (const QString &group : m_report.groups)
+        names.append(FindingText::name(group));
+    if (!names.isEmpty())
         groups += QStringLiteral(" (%1)").arg(
-                CPrintableText::escaped(m_report.groups.join(QStringLiteral(", "))));
+                CPrintableText::escaped(names.join(QStringLiteral(", "))));
 
     QString text = QStringLiteral("Button groups: %1\n").arg(groups);
     text += QStringLiteral("Nodes: %1 (level 1: %2, level 2: %3, level 3: %4)\n")

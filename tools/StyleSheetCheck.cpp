@@ -7,6 +7,7 @@
 #include "CStyleSheetText.h"
 #include "CStyleSheetUrls.h"
 #include "FindingText.h"
+#include "TextCursor.h"
 
 #include <QRegularExpression>
 
@@ -34,21 +35,13 @@ public:
 
     Position at(int offset)
     {
-        for (; m_offset < offset; ++m_offset) {
-            if (m_text.at(m_offset) == QLatin1Char('\n')) {
-                ++m_position.line;
-                m_position.column = 1;
-            } else {
-                ++m_position.column;
-            }
-        }
-        return m_position;
+        m_cursor.moveTo(m_text, offset);
+        return {m_cursor.line(), m_cursor.column()};
     }
 
 private:
     const QString &m_text;
-    int m_offset = 0;
-    Position m_position;
+    TextCursor m_cursor;
 };
 
 void addAt(CheckReport &report, const QString &file, Position position, const QString &message)

@@ -4,7 +4,7 @@
 // reports what the bar would list, show and ignore.
 
 #include "CFileUtil.h"
-#include "CPrintableText.h"
+#include "ConsoleOutput.h"
 #include "InstallationCheck.h"
 #include "ReportPrinter.h"
 
@@ -16,26 +16,17 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include <cstdio>
-
 namespace {
 
 constexpr int ExitFindsErrors = 1;
 constexpr int ExitUsage = 2;
-
-// All of the text, whatever it holds: fputs would stop at a NUL.
-void print(FILE *stream, const QString &text)
-{
-    const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream);
-}
+constexpr int ExitReportNotWritten = 3;
 
 // The message quotes the command line, which may hold any character.
 int usageError(const QString &message)
 {
-    print(stderr,
-          QStringLiteral("breadcrumb-check: %1\nTry 'breadcrumb-check --help'.\n")
-                  .arg(CPrintableText::escaped(message)));
+    ConsoleOutput::writeLine(stderr, QStringLiteral("breadcrumb-check: %1").arg(message));
+    ConsoleOutput::writeLine(stderr, QStringLiteral("Try 'breadcrumb-check --help'."));
     return ExitUsage;
 }
 
@@ -68,6 +59,8 @@ void silenceHostLog()
 
 int main(int argc, char *argv[])
 {
+    ConsoleOutput::installMessageHandler();
+    ConsoleOutput::failUnlessStandardOutputWritten("breadcrumb-check", ExitReportNotWritten);
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("breadcrumb-check"));
     QCoreApplication::setApplicationVersion(QStringLiteral(BREADCRUMB_VERSION));
@@ -76,7 +69,8 @@ int main(int argc, char *argv[])
     parser.setApplicationDescription(QCoreApplication::translate(
             "main",
             "Checks the navigation files of an installation as the breadcrumb bar reads them. "
-            "Exits with 0 when the bar works with them, 1 on errors, 2 on usage errors."));
+            "Exits with 0 when the bar works with them, 1 on errors, 2 on usage errors, 3 when "
+            "the report cannot be written."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption root(
@@ -94,10 +88,18 @@ int main(int argc, char *argv[])
 
     if (!parser.parse(QCoreApplication::arguments()))
         return usageError(parser.errorText());
-    if (parser.isSet(help))
-        parser.showHelp(0);
-    if (parser.isSet(version))
-        parser.showVersion();
+    // Qt's own showHelp() would print the program's path as it stands.
+    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
+        ConsoleOutput::write(stdout, parser.helpText());
+        return 0;
+    }
+    if (parser.isSet(version)) {
+        ConsoleOutput::writeLine(
+                stdout,
+                QStringLiteral("%1 %2").arg(QCoreApplication::applicationName(),
+                                            QCoreApplication::applicationVersion()));
+        return 0;
+    }
     if (!parser.positionalArguments().isEmpty())
         return usageError(QStringLiteral("unexpected argument '%1'")
                                   .arg(parser.positionalArguments().constFirst()));
@@ -115,6 +117,6 @@ int main(int argc, char *argv[])
 
     silenceHostLog();
     const CheckReport report = InstallationCheck(rootDir).run();
-    print(stdout, ReportPrinter(report).text(parser.isSet(paths)));
+    ConsoleOutput::write(stdout, ReportPrinter(report).text(parser.isSet(paths)));
     return report.count(CheckReport::Severity::Error) > 0 ? ExitFindsErrors : 0;
 }

@@ -10,6 +10,10 @@
 # MODE screenshot:  --screenshot writes SHOT (default screenshot.png) and exits with 0: a PNG
 #                   of WIDTH x HEIGHT logical pixels in device pixels, or a JPEG for a .jpg or
 #                   .jpeg SHOT.
+# MODE state-not-written: --print-state to /dev/full exits with 1 and says why.
+# MODE screenshot-not-written: --screenshot, with files limited to 4 KiB (ulimit -f, SIGXFSZ
+#                   ignored) so that the picture does not fit, exits with 1, says why, keeps the
+#                   file that SHOT named before as it was and leaves nothing else behind.
 # MODE no-plugin:   a copy of the demo with the host's libraries but without the plug-in next
 #                   to it fails with a message.
 # MODE rejects:     the demo given EXTRA_ARGS (a ;-list) exits with 2, the usage status, points to
@@ -110,6 +114,37 @@ elseif(MODE STREQUAL "screenshot")
         message(FATAL_ERROR "The demo did not say where the screenshot is:\n${output}")
     endif()
     check_screenshot("${shot}")
+
+elseif(MODE STREQUAL "state-not-written")
+    execute_process(COMMAND "${DEMO}" --print-state ${graph_args}
+        RESULT_VARIABLE result OUTPUT_FILE /dev/full ERROR_VARIABLE errors)
+    if(NOT result EQUAL 1)
+        message(FATAL_ERROR "breadcrumb-demo --print-state > /dev/full exited with ${result}:\n"
+                            "${errors}")
+    endif()
+
+elseif(MODE STREQUAL "screenshot-not-written")
+    file(REMOVE_RECURSE "${WORK_DIR}")
+    file(MAKE_DIRECTORY "${WORK_DIR}")
+    set(shot "${WORK_DIR}/${SHOT}")
+    file(WRITE "${shot}" "an earlier picture")
+    # No ';' in the script: it would split the list.
+    execute_process(
+        COMMAND bash -c "trap '' XFSZ && ulimit -f 4 && exec \"\$@\"" limited
+                "${DEMO}" --screenshot "${shot}" ${graph_args} ${EXTRA_ARGS}
+        RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+    if(NOT result EQUAL 1)
+        message(FATAL_ERROR "breadcrumb-demo exited with ${result}:\n${output}\n${errors}")
+    endif()
+    file(READ "${shot}" kept)
+    if(NOT kept STREQUAL "an earlier picture")
+        message(FATAL_ERROR "breadcrumb-demo changed ${shot} although it did not write it")
+    endif()
+    file(GLOB written "${WORK_DIR}/*")
+    list(REMOVE_ITEM written "${shot}")
+    if(written)
+        message(FATAL_ERROR "breadcrumb-demo left ${written} behind")
+    endif()
 
 elseif(MODE STREQUAL "no-plugin")
     file(REMOVE_RECURSE "${WORK_DIR}/lonely")

@@ -11,6 +11,10 @@
 # CASE escape-link: a folder of the picture directory links to a folder outside the installation;
 #                   the demo opens no graph through it.
 # CASE nul-name:    a node's name holds a NUL; the demo prints it escaped, and the whole state.
+# CASE terminal-controls: the first node's graph is named with escape sequences that would write
+#                   the clipboard and clear the screen, and a graph makes Qt Svg warn about a name
+#                   with a C1 control and a bidirectional override: the demo and Qt's messages
+#                   show them escaped, and neither stream holds them raw.
 
 cmake_minimum_required(VERSION 3.16)
 
@@ -42,6 +46,19 @@ function(expect_says regex)
     if(NOT errors MATCHES "${regex}")
         message(FATAL_ERROR "breadcrumb-demo should have said '${regex}' but said:\n${errors}")
     endif()
+endfunction()
+
+# expect_nothing_raw(): neither stream holds ESC, BEL, the C1 control CSI or U+202E as it stands.
+function(expect_nothing_raw)
+    foreach(stream output errors)
+        string(HEX "${${stream}}" bytes)
+        foreach(raw 1b 07 c29b e280ae)
+            if(bytes MATCHES "^(..)*${raw}")
+                message(FATAL_ERROR "breadcrumb-demo wrote the bytes ${raw} to its ${stream}:\n"
+                                    "${${stream}}")
+            endif()
+        endforeach()
+    endforeach()
 endfunction()
 
 if(CASE STREQUAL "fifo" OR CASE STREQUAL "dev-zero")
@@ -86,6 +103,25 @@ elseif(CASE STREQUAL "nul-name")
         endif()
     endforeach()
 
+elseif(CASE STREQUAL "terminal-controls")
+    file(READ "${tree}" content)
+    string(REPLACE "\"plant/overview.svg\"" "\"\\u001b]52;c;b3duZWQ=\\u0007\\u001b[2J.svg\""
+           content "${content}")
+    file(WRITE "${tree}" "${content}")
+    run_demo()
+    expect_status(1)
+    expect_says("data/pic/\\\\u001b]52;c;b3duZWQ=\\\\u0007\\\\u001b\\[2J\\.svg does not exist")
+    expect_nothing_raw()
+    # Qt Svg names the paint server it cannot find; XML allows C1 controls, not C0 ones.
+    file(WRITE "${root}/data/pic/plant/overview.svg"
+         "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 10 10\">"
+         "<rect width=\"5\" height=\"5\" fill=\"url(#paint&#x9b;2J&#x202e;)\"/></svg>")
+    run_demo(--graph plant/overview.svg)
+    expect_status(0)
+    expect_says("qt\\.svg: [^\n]*#paint\\\\u009b2J\\\\u202e\n")
+    expect_nothing_raw()
+
 else()
-    message(FATAL_ERROR "CASE must be fifo, dev-zero, escape-link or nul-name, not \"${CASE}\"")
+    message(FATAL_ERROR "CASE must be fifo, dev-zero, escape-link, nul-name or "
+                        "terminal-controls, not \"${CASE}\"")
 endif()

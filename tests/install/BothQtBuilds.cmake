@@ -34,12 +34,17 @@ build_pkgconfig_host("${root}" ${QT_MAJOR} "${HOST_FLAGS}")
 build_cmake_host("${root}" "${other_module_subdir}" ${other} "")
 build_pkgconfig_host("${root}" ${other} "")
 
-# Each build's checker runs where it is installed, the other build's from its module directory.
+# Each build's checker runs where it is installed, the other build's from its module directory,
+# and takes the other build's module directory for what it is.
 foreach(checker "${root}/${CHECKER_SUBDIR}/breadcrumb-check"
                 "${root}/${other_module_subdir}/breadcrumb-check")
     run_checked("${checker}" "${checker}")
     if(NOT run_output MATCHES "^Installation: ${root}\n")
         message(FATAL_ERROR "${checker} checked another installation:\n${run_output}")
+    endif()
+    # The layout is the documented one: neither build's folder is taken for another platform's.
+    if(run_output MATCHES "named for the platform")
+        message(FATAL_ERROR "${checker} does not accept the documented layout:\n${run_output}")
     endif()
 endforeach()
 

@@ -4,7 +4,9 @@
 # other Qt major version already: the install stops with a message that says what to do, and the
 # other build's plug-in stays as it is.
 #   cmake -DBUILD_DIR=<build tree> -DMODULE_SUBDIR=<module directory> -DQT_MAJOR=<5 or 6> -DOTHER_QT_MAJOR=<6 or 5>
-#         -DWORK_DIR=<scratch> -P RefuseOtherQtRuntime.cmake
+#         -DPLATFORM=<platform> -DWORK_DIR=<scratch> -P RefuseOtherQtRuntime.cmake
+# The message names the one layout of two builds in a prefix: this build's module directory
+# named for the platform and its Qt, beside the other's.
 
 cmake_minimum_required(VERSION 3.16)
 include("${CMAKE_CURRENT_LIST_DIR}/InstallCommon.cmake")
@@ -31,7 +33,12 @@ foreach(component runtime sample)
                "Qt ${QT_MAJOR}.")
     string(CONCAT reason ${reason})
     string(FIND "${errors}" "${reason}" position)
-    if(position EQUAL -1 OR NOT errors MATCHES "-DBREADCRUMB_MODULE_SUBDIR=")
+    string(REGEX REPLACE "/.*" "" module_top "${MODULE_SUBDIR}")
+    set(advice "-DBREADCRUMB_MODULE_SUBDIR=${module_top}/${PLATFORM}-qt${QT_MAJOR} "
+               "-DBREADCRUMB_CHECKER_IN_MODULE_DIR=ON")
+    string(CONCAT advice ${advice})
+    string(FIND "${errors}" "${advice}" advice_position)
+    if(position EQUAL -1 OR advice_position EQUAL -1)
         message(FATAL_ERROR "Installing ${component} over a Qt ${other} plug-in failed without "
                             "saying why:\n${errors}")
     endif()

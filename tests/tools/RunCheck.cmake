@@ -3,13 +3,17 @@
 # Runs breadcrumb-check as an integrator would and checks what it printed and how it ended.
 #   cmake -DCHECK=<tool> -DEXIT=<code> -DWORK_DIR=<scratch folder> -DMODULE_SUBDIR=<folders>
 #         [-DFIXTURE=<folder>] [-DWITHOUT_BIN=ON] [-DROOT=<folder>] [-DARGS=<arguments>]
-#         [-DEXPECTED=<file>] [-DSAYS=<regex>] -P RunCheck.cmake
+#         [-DEXPECTED=<file>] [-DSAYS=<regex>] [-DOUTPUT_FILE=<file>]
+#         [-DFILE_SIZE_LIMIT=<KiB>] -P RunCheck.cmake
 # FIXTURE: a folder holding data/, copied to WORK_DIR/installation next to an empty module
 #          directory MODULE_SUBDIR (not even its top folder with -DWITHOUT_BIN=ON) and checked
 #          there with --root.
 # EXPECTED: the whole standard output, with the installation's root (ROOT, or the fixture's
 #           copy) written as <root> and the module directory MODULE_SUBDIR as <module dir>.
 # SAYS: a regex that standard error must match; without it, standard error must be empty.
+# OUTPUT_FILE: standard output goes to this file (such as /dev/full), and is not compared.
+# FILE_SIZE_LIMIT: the tool runs with files limited to this size (ulimit -f, SIGXFSZ ignored),
+#                  so that writing beyond it fails as on a full disk.
 
 cmake_minimum_required(VERSION 3.16)
 
@@ -24,8 +28,20 @@ if(DEFINED FIXTURE)
     list(APPEND args --root "${ROOT}")
 endif()
 
-execute_process(COMMAND "${CHECK}" ${args}
-    RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+set(command "${CHECK}" ${args})
+if(DEFINED FILE_SIZE_LIMIT)
+    # No ';' in the script: it would split the list.
+    set(command bash -c "trap '' XFSZ && ulimit -f ${FILE_SIZE_LIMIT} && exec \"\$@\"" limited
+        ${command})
+endif()
+if(DEFINED OUTPUT_FILE)
+    execute_process(COMMAND ${command} WORKING_DIRECTORY "${WORK_DIR}"
+        RESULT_VARIABLE result OUTPUT_FILE "${OUTPUT_FILE}" ERROR_VARIABLE errors)
+    set(output "")
+else()
+    execute_process(COMMAND ${command}
+        RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+endif()
 
 if(NOT result EQUAL EXIT)
     message(FATAL_ERROR "breadcrumb-check ${args} exited with ${result}, not ${EXIT}:\n"

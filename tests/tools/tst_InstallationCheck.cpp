@@ -1,14 +1,20 @@
 // SPDX-FileCopyrightText: 2026 The BreadcrumbNav developers
 // SPDX-License-Identifier: BSD-3-Clause
+#include "CInstallationFiles.h"
 #include "EnvironmentGuard.h"
+#include "FlippingFifo.h"
 #include "InstallationCheck.h"
 #include "InstallationTree.h"
+#include "ParseFailure.h"
 #include "ReportLines.h"
 #include "ReportPrinter.h"
+#include "UnreadFile.h"
 
 #include <QtTest>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -48,11 +54,17 @@ private slots:
     void unreadableFile();
     void specialFile_data();
     void specialFile();
+    void fileFlippingToFifo();
+    void whyAFileDidNotRead_data();
+    void whyAFileDidNotRead();
     void summaryAndPaths();
     void installationOutOfReach_data();
     void installationOutOfReach();
     void repeatedKeys_data();
     void repeatedKeys();
+    void namesTheBarCannotShow_data();
+    void namesTheBarCannotShow();
+    void picturesThatCannotBeRead();
     void linksBelowPictures_data();
     void linksBelowPictures();
 
@@ -309,6 +321,18 @@ void tst_InstallationCheck::unreadableFile_data()
             << "data/model/NavigationWidget.json:3:19: error: does not parse: object is missing "
                "after a comma; the bar shows no path for any graph"
             << false;
+    // A CR alone ends a line as LF and CR LF do.
+    QTest::newRow("error on a later line, with CR line ends")
+            << navigationFile << QByteArray("{\r  \"items\": [\r    {\"name\": \"\xc3\x84\",}\r]}")
+            << "data/model/NavigationWidget.json:3:19: error: does not parse: object is missing "
+               "after a comma; the bar shows no path for any graph"
+            << false;
+    QTest::newRow("error on a later line, with CR LF line ends")
+            << navigationFile
+            << QByteArray("{\r\n  \"items\": [\r\n    {\"name\": \"\xc3\x84\",}\r\n]}")
+            << "data/model/NavigationWidget.json:3:19: error: does not parse: object is missing "
+               "after a comma; the bar shows no path for any graph"
+            << false;
     QTest::newRow("missing button-group file")
             << groupFile << QByteArray()
             << "data/model/ButtonGroupWidget.json: error: does not open (No such file or "
@@ -384,6 +408,64 @@ void tst_InstallationCheck::specialFile()
     QVERIFY(!report.findings.isEmpty());
     QCOMPARE(ReportPrinter::line(report.findings.first()),
              file + ": error: does not open (it is not a regular file); " + consequence);
+}
+
+// A configuration file that turns into a FIFO between a look at it and its opening is never
+// waited on.
+void tst_InstallationCheck::fileFlippingToFifo()
+{
+    InstallationTree tree;
+    FlippingFifo file(tree.navigationPath(), "[");
+    QVERIFY(file.isValid());
+    QJsonParseError error;
+    error.offset = 0;
+    error.error = QJsonParseError::IllegalValue;
+    const ParseFailure failure(tree.navigationPath(), error);
+
+    int calls = 0;
+    QVERIFY(file.neverWaits([&failure]() { failure.finding("n.json", "the bar shows nothing"); },
+                            std::chrono::milliseconds(500), &calls));
+    QVERIFY(calls > 0);
+}
+
+// Told from a look at the file alone, whatever lies there now.
+void tst_InstallationCheck::whyAFileDidNotRead_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("missing") << "missing"
+                             << "No such file or directory";
+    QTest::newRow("folder") << "folder"
+                            << "it is a folder";
+    QTest::newRow("FIFO") << "fifo"
+                          << "it is not a regular file";
+    QTest::newRow("over the size limit, sparse")
+            << "large"
+            << "it holds more than the bar reads of a file (256 MB)";
+    QTest::newRow("a file that reads now") << "file"
+                                           << "it changed while it was read";
+}
+
+void tst_InstallationCheck::whyAFileDidNotRead()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("NavigationWidget.json");
+    if (kind == "folder") {
+        QVERIFY(QDir().mkdir(path));
+    } else if (kind == "fifo") {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (kind != "missing") {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(kind == "large" ? CInstallationFiles::kReadLimit + 1 : 2));
+    }
+
+    QCOMPARE(UnreadFile::reason(path), reason);
 }
 
 void tst_InstallationCheck::summaryAndPaths()
@@ -502,6 +584,16 @@ void tst_InstallationCheck::repeatedKeys_data()
                              "the ones at 2:3, 2:14"
                            + wins}
             << QStringList{"Plant"};
+    QTest::newRow("key repeated on a line after CR line ends")
+            << plantGroup(1)
+            << QByteArray("{\"items\": [\r"
+                          "  {\"name\": \"A\", \"data\": \"a.svg\",\r\"used\": 0, \"used\": 1}\r"
+                          "]}")
+            << QStringList{navigationFile
+                           + "3:12: warning: items[0]: the key \"used\" repeats "
+                             "the one at 3:1"
+                           + wins}
+            << QStringList{"Plant"};
     QTest::newRow("item of the second level, and the same key in other objects")
             << plantGroup(1)
             << QByteArray("{\"items\": [{\"name\": \"A\", \"used\": 1, \"items\": [\n"
@@ -553,6 +645,145 @@ void tst_InstallationCheck::repeatedKeys()
 
     QCOMPARE(lines(report.findings), expected);
     QCOMPARE(report.groups, groupNames);
+}
+
+// Names with a line break or longer than a screen shows on a line, at the place of the name; only
+// names that the bar shows count.
+void tst_InstallationCheck::namesTheBarCannotShow_data()
+{
+    QTest::addColumn<QByteArray>("groups");
+    QTest::addColumn<QByteArray>("items");
+    QTest::addColumn<QStringList>("expected");
+
+    const QString breaks = ": the name holds a line break: the bar shows a level and a menu entry "
+                           "one line high, not the name's lines as they are written";
+    const QString tooLong = ": the name is %1 characters long, more than the 1000 that a line of "
+                            "any screen shows: the bar shows only what fits on its one line";
+    const QString navigationFile = "data/model/NavigationWidget.json:";
+    const QString longName = QString(1001, 'x');
+    const QString shortened = QString(60, 'x') + "... (1001 characters)";
+    // 1000 characters, each two UTF-16 units.
+    QString emoji;
+    for (int i = 0; i < 1000; ++i)
+        emoji += QString::fromUtf8("\xf0\x9f\x92\xa7");
+
+    QTest::newRow("line breaks of every kind, on a later line")
+            << plantGroup(4)
+            << QByteArray("{\"name\": \"A\\nB\", \"data\": \"a.svg\", \"used\": 1},\n"
+                          "  {\"name\": \"C\\rD\", \"data\": \"a.svg\", \"used\": 1},\n"
+                          "  {\"data\": \"a.svg\", \"used\": 1, \"name\": \"E\\u2028F\"},\n"
+                          "  {\"name\": \"G\\u0085H\", \"data\": \"a.svg\", \"used\": 1}")
+            << QStringList{navigationFile + "1:21: warning: items[0] \"A\\nB\"" + breaks,
+                           navigationFile + "2:12: warning: items[1] \"C\\rD\"" + breaks,
+                           navigationFile + "3:40: warning: items[2] \"E\\u2028F\"" + breaks,
+                           navigationFile + "4:12: warning: items[3] \"G\\u0085H\"" + breaks};
+    QTest::newRow("a name over the bound is quoted by its start")
+            << plantGroup(2)
+            << QByteArray("{\"name\": \"" + longName.toUtf8()
+                          + "\", \"data\": \"a.svg\", \"used\": 1},\n"
+                            "  {\"name\": \""
+                          + QString(1000, 'y').toUtf8() + "\", \"data\": \"a.svg\", \"used\": 1}")
+            << QStringList{navigationFile + "1:21: warning: items[0] \"" + shortened + "\""
+                           + tooLong.arg(1001)};
+    QTest::newRow("characters beyond the BMP count once")
+            << plantGroup(1)
+            << QByteArray("{\"name\": \"" + emoji.toUtf8()
+                          + "\", \"data\": \"a.svg\", \"used\": 1}")
+            << QStringList();
+    QTest::newRow("a level-3 name, and an unused item's that the bar never shows")
+            << plantGroup(2)
+            << QByteArray("{\"name\": \"A\\nB\", \"data\": \"a.svg\", \"used\": 0},\n"
+                          "  {\"name\": \"C\", \"used\": 1, \"items\": [{\"name\": \"D\", "
+                          "\"used\": 1,\n"
+                          "    \"items\": [{\"name\": \"E\\nF\", \"data\": \"a.svg\", \"used\": "
+                          "1}]}]}")
+            << QStringList{navigationFile + "3:24: warning: items[1].items[0].items[0] \"E\\nF\""
+                                   + breaks,
+                           navigationWarning(R"(items[0] "A\nB": "used" is 0, not 1: ignored)")};
+    QTest::newRow("a repeated name: the last one counts")
+            << plantGroup(2)
+            << QByteArray(
+                       "{\"name\": \"A\\nB\", \"name\": \"A\", \"data\": \"a.svg\", \"used\": 1},\n"
+                       "  {\"name\": \"C\", \"name\": \"C\\nD\", \"data\": \"a.svg\", \"used\": 1}")
+            << QStringList{navigationFile
+                                   + "1:29: warning: items[0]: the key \"name\" repeats the "
+                                     "one at 1:13: this last one wins, as the bar's JSON "
+                                     "reader keeps only the last value of a key in an "
+                                     "object",
+                           navigationFile
+                                   + "2:17: warning: items[1]: the key \"name\" repeats the "
+                                     "one at 2:4: this last one wins, as the bar's JSON "
+                                     "reader keeps only the last value of a key in an "
+                                     "object",
+                           navigationFile + "2:25: warning: items[1] \"C\\nD\"" + breaks};
+    QTest::newRow("a button group's name, by the group's key")
+            << QByteArray("{\"a\": {\"used\": 1, \"opt\": 2, \"name\": \"Pl\\nant\", \"data\": "
+                          "\"1\"},\n"
+                          " \"b\": {\"used\": 0, \"opt\": 2, \"name\": \"Ya\\nrd\", \"data\": "
+                          "\"0,1\"}}")
+            << QByteArray(R"({"name": "A", "data": "a.svg", "used": 1})")
+            << QStringList{"data/model/ButtonGroupWidget.json:1:37: warning: a" + breaks,
+                           "data/model/ButtonGroupWidget.json: warning: b: counts for nothing: "
+                           "\"used\" is 0, not 1"};
+}
+
+void tst_InstallationCheck::namesTheBarCannotShow()
+{
+    QFETCH(QByteArray, groups);
+    QFETCH(QByteArray, items);
+    QFETCH(QStringList, expected);
+
+    InstallationTree tree;
+    QVERIFY(tree.writeConfiguration(groups, InstallationTree::navigationOf(items)));
+    writeGraphs(tree, {"a.svg"});
+
+    const CheckReport report = InstallationCheck(tree.root()).run();
+
+    QCOMPARE(lines(report.findings), expected);
+}
+
+// Files under data/pic that a host cannot open as graphs are reported among the graph files by
+// name, a name that is no UTF-8 with its bytes; links that lead nowhere or to folders bring in
+// no file.
+void tst_InstallationCheck::picturesThatCannotBeRead()
+{
+    InstallationTree tree;
+    QVERIFY(tree.writeConfiguration(plantGroup(1), InstallationTree::navigationOf(kSingleItem)));
+    writeGraphs(tree, {"a.svg", "b.svg"});
+    const QByteArray pic = QFile::encodeName(tree.picDir());
+    const auto writeBytesNamed = [](const QByteArray &path) {
+        const int file = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+        return file >= 0 && ::write(file, "<svg/>", 6) == 6 && ::close(file) == 0;
+    };
+    QVERIFY(writeBytesNamed(pic + "/\xff\xfe.svg"));
+    QCOMPARE(::mkdir(pic + "/\xc3(dir", 0700), 0);
+    QVERIFY(writeBytesNamed(pic + "/\xc3(dir/a.svg"));
+    QCOMPARE(::mkfifo(pic + "/c.svg", 0600), 0);
+    QVERIFY(QFile::link("/dev/zero", tree.picDir() + "/d.svg"));
+    QVERIFY(QFile::link(tree.picDir() + "/no-such-file.svg", tree.picDir() + "/e.svg"));
+    QVERIFY(QFile::link(tree.modelDir(), tree.picDir() + "/model"));
+
+    const CheckReport report = InstallationCheck(tree.root()).run();
+    // QTemporaryDir removes only what Qt can name.
+    ::unlink(pic + "/\xff\xfe.svg");
+    ::unlink(pic + "/\xc3(dir/a.svg");
+    ::rmdir(pic + "/\xc3(dir");
+
+    const QString notUtf8 = ": warning: its name is not valid UTF-8, so no node can name it as its "
+                            "graph";
+    QCOMPARE(lines(report.findings),
+             QStringList({"data/pic/\\xc3(dir: warning: the folder's name is not valid UTF-8, "
+                          "so no graph in it can be named",
+                          "data/pic/\\xff\\xfe.svg" + notUtf8,
+                          "data/pic/b.svg: note: no node opens this graph: the bar cannot reach it",
+                          "data/pic/c.svg: warning: it is a FIFO, not a regular file, so it cannot "
+                          "be read as a graph",
+                          "data/pic/d.svg: warning: it is a device, not a regular file, so it "
+                          "cannot be read as a graph",
+                          "data/pic/d.svg: warning: links outside the installation, to the file "
+                          "/dev/zero: the graphs there are not the installation's own files"}));
+    QCOMPARE(report.graphFiles, std::optional<int>(2));
+    QCOMPARE(report.unreachableGraphs, std::optional<int>(1));
 }
 
 // A link is "name -> target" below data/pic; <outside> is a folder beside the installation, which

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The BreadcrumbNav developers
 // SPDX-License-Identifier: BSD-3-Clause
+#include "FlippingFifo.h"
 #include "InstallationCheck.h"
 #include "InstallationTree.h"
 #include "ModuleFolderCheck.h"
@@ -39,6 +40,7 @@ private slots:
     void findings_data();
     void findings();
     void installationCheckReportsThem();
+    void pluginFlippingToFifo();
 };
 
 // A plug-in is "path: machine": "x86-64" or "aarch64" (an ELF header of that machine), or
@@ -82,6 +84,30 @@ void tst_ModuleFolderCheck::findings_data()
     QTest::newRow("a FIFO in the plug-in's place, which is not waited on")
             << kBuild.moduleSubdir << "bin/linux-x86_64"
             << QStringList{"bin/linux-aarch64/libbreadcrumbnav.so: fifo"} << QStringList();
+    // Both Qt builds in one installation, laid out as the install refusal and the integration
+    // guide name it.
+    QTest::newRow("the other Qt's build beside this one, in its own folder")
+            << kBuild.moduleSubdir << "bin/linux-x86_64"
+            << QStringList{"bin/linux-x86_64/libbreadcrumbnav.so: x86-64",
+                           "bin/linux-x86_64-qt6/libbreadcrumbnav.so: x86-64"}
+            << QStringList();
+    QTest::newRow("bar reading from the other Qt's folder")
+            << kBuild.moduleSubdir << "bin/linux-x86_64-qt6" << QStringList() << QStringList();
+    QTest::newRow("a build for the other Qt in its folder, and folders of other platforms")
+            << "bin/linux-x86_64-qt6"
+            << "bin/linux-x86_64-qt6"
+            << QStringList{"bin/linux-x86_64/libbreadcrumbnav.so: x86-64",
+                           "bin/linux-x86_64-qt6/libbreadcrumbnav.so: x86-64",
+                           "bin/linux-aarch64-qt6/libbreadcrumbnav.so: x86-64",
+                           "bin/qt6/libbreadcrumbnav.so: x86-64"}
+            << QStringList{holding.arg("bin/linux-aarch64-qt6", "linux-aarch64-qt6")
+                                   .replace("in bin/linux-x86_64", "in bin/linux-x86_64-qt6"),
+                           holding.arg("bin/qt6", "qt6")
+                                   .replace("in bin/linux-x86_64", "in bin/linux-x86_64-qt6")};
+    QTest::newRow("a folder that only begins like the platform's")
+            << kBuild.moduleSubdir << "bin/linux-x86_64"
+            << QStringList{"bin/linux-x86_64-old/libbreadcrumbnav.so: x86-64"}
+            << QStringList{holding.arg("bin/linux-x86_64-old", "linux-x86_64-old")};
     QTest::newRow("module directory outside the build's top folder")
             << kBuild.moduleSubdir << "app/modules"
             << QStringList{"app/modules/libbreadcrumbnav.so: x86-64"} << QStringList();
@@ -149,6 +175,28 @@ void tst_ModuleFolderCheck::installationCheckReportsThem()
                      .first()
                      .startsWith(other + ": warning: named for the platform \"other-platform\""),
              qPrintable(lines(report.findings).first()));
+}
+
+// A plug-in file of another platform's folder that turns into a FIFO between a look at it and
+// its opening is never waited on.
+void tst_ModuleFolderCheck::pluginFlippingToFifo()
+{
+    InstallationTree tree;
+    QVERIFY(QDir(tree.root()).mkpath("bin/linux-aarch64"));
+    QVERIFY(tree.writeFile("own-binary", elfHeader(2, 62)));
+    FlippingFifo plugin(tree.root() + "/bin/linux-aarch64/libbreadcrumbnav.so", elfHeader(2, 62));
+    QVERIFY(plugin.isValid());
+    const ModuleFolderCheck check(QDir(tree.root()), tree.moduleDir(), kBuild,
+                                  tree.root() + "/own-binary");
+
+    int calls = 0;
+    QVERIFY(plugin.neverWaits(
+            [&check]() {
+                CheckReport report;
+                check.run(report);
+            },
+            std::chrono::milliseconds(500), &calls));
+    QVERIFY(calls > 0);
 }
 
 QTEST_GUILESS_MAIN(tst_ModuleFolderCheck)

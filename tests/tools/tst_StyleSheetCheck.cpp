@@ -96,6 +96,13 @@ void tst_StyleSheetCheck::warnings_data()
                                                     "\"<root>/fifo\" is no regular file (seen "
                                                     "from the working directory <cwd> for a "
                                                     "relative name)")};
+    QTest::newRow("lines that end with a CR alone and with CR LF")
+            << QStringLiteral("a {}\rb {}\r\n\r\n  c { qproperty-objectName: x; }")
+            << QStringList{kSheet
+                           + QStringLiteral(":4:7: warning: qproperty-objectName renames the "
+                                            "bar's levels or separators, which the bar finds by "
+                                            "their names (button_0 to button_3, pixmap_0 to "
+                                            "pixmap_3): it leaves a renamed one as it is")};
     QTest::newRow("another property")
             << QStringLiteral("QPushButton { qproperty-flat: true; }") << QStringList();
 }
