@@ -33,7 +33,9 @@ void FlippingFifo::flip()
 {
     while (!m_stop.load()) {
         for (const QByteArray &next : {m_file, m_fifo}) {
-            ::link(next.constData(), m_next.constData());
+            // A link left behind by an earlier round still flips the path, so a failed link
+            // changes nothing.
+            [[maybe_unused]] const int linked = ::link(next.constData(), m_next.constData());
             ::rename(m_next.constData(), m_path.constData());
         }
     }
