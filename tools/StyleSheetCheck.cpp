@@ -57,12 +57,6 @@ void addAt(CheckReport &report, const QString &file, Position position, const QS
             {Severity::Warning, file, position.line, position.column, QString(), message});
 }
 
-// Qt's resources are compiled into the host, which the checker cannot look into.
-bool isResourceName(const QString &fileName)
-{
-    return fileName.startsWith(QLatin1Char(':')) || fileName.startsWith(QLatin1String("qrc:"));
-}
-
 } // namespace
 
 StyleSheetCheck::StyleSheetCheck(const QDir &rootDir)
@@ -93,9 +87,9 @@ void StyleSheetCheck::checkUrls(const QString &sheet, const QString &file,
                                 CheckReport &report) const
 {
     PositionCounter positions(sheet);
-    for (const CStyleSheetUrls::Reference &url : CStyleSheetUrls::unresolved(sheet)) {
-        if (isResourceName(url.fileName) && !url.ambiguous)
-            continue;
+    // Qt's resources are compiled into the host, which the checker cannot look into.
+    for (const CStyleSheetUrls::Reference &url :
+         CStyleSheetUrls::unresolved(sheet, CStyleSheetUrls::Resources::Assumed)) {
         const QString why = url.ambiguous
                 ? QStringLiteral("its name holds a comment or a backslash that Qt may read "
                                  "otherwise")

@@ -44,6 +44,7 @@ class tst_StyleSheetCheck : public QObject
 private slots:
     void warnings_data();
     void warnings();
+    void qrcNameThatIsNoRegularFileAsAPath();
     void missingSheetIsNoFault();
 };
 
@@ -118,6 +119,33 @@ void tst_StyleSheetCheck::warnings()
         expected.append(warning.replace(QLatin1String("<root>"), tree.root())
                                 .replace(QLatin1String("<cwd>"), QDir::currentPath()));
     QCOMPARE(shown(report.findings), expected);
+}
+
+// The bar reads a "qrc:" name both as a resource and as a path relative to the working directory,
+// and leaves it out when the path names anything but a regular file: the checker, which takes
+// the host's resources as present, still warns about the path.
+void tst_StyleSheetCheck::qrcNameThatIsNoRegularFileAsAPath()
+{
+    const InstallationTree tree;
+    QVERIFY(tree.isValid());
+    QVERIFY(QDir(tree.root()).mkpath(QStringLiteral("qrc:/style")));
+    QVERIFY(::mkfifo(QFile::encodeName(tree.root() + QStringLiteral("/qrc:/style/a.png"))
+                             .constData(),
+                     0600)
+            == 0);
+    QVERIFY(tree.writeStyleSheet("a { image: url(qrc:/style/a.png) }"));
+    const QString previousWorkingDir = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(tree.root()));
+
+    CheckReport report;
+    StyleSheetCheck(QDir(tree.root())).run(report);
+    QDir::setCurrent(previousWorkingDir);
+    QCOMPARE(shown(report.findings),
+             QStringList{kSheet
+                         + QStringLiteral(":1:12: warning: url(qrc:/style/a.png): "
+                                          "\"qrc:/style/a.png\" is no regular file (seen from the "
+                                          "working directory %1 for a relative name)")
+                                   .arg(tree.root())});
 }
 
 void tst_StyleSheetCheck::missingSheetIsNoFault()

@@ -22,13 +22,22 @@ public:
         bool ambiguous = false; // a comment or a backslash in the name, which Qt may read otherwise
     };
 
+    // How Qt's resources are judged. The bar runs inside the host and looks into them; the
+    // checker runs outside it, cannot see the resources compiled into the host, and takes each
+    // resource as present, so that it warns about exactly what the bar leaves out of any host.
+    enum class Resources { Looked, Assumed };
+
     // The references whose file is no regular file and no Qt resource, in the order of the text.
     // A reference whose name Qt's parser would read in more than one way is counted among them.
-    static QList<Reference> unresolved(const QString &sheet);
+    static QList<Reference> unresolved(const QString &sheet,
+                                       Resources resources = Resources::Looked);
 
     // The sheet with each unresolved reference left out; every other character stays.
     static QString withoutUnresolved(const QString &sheet);
 
     // Whether Qt's loading of fileName reaches a regular file or a file in Qt's resources.
-    static bool resolves(const QString &fileName);
+    static bool resolves(const QString &fileName, Resources resources = Resources::Looked);
+
+    // Whether QFile opens `path` as a file of Qt's resources rather than of the file system.
+    static bool isResourcePath(const QString &path);
 };
