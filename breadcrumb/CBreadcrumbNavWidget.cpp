@@ -8,6 +8,7 @@
 #include "CLevelKeyNavigator.h"
 #include "CMenuChoiceGuard.h"
 #include "CNavInfoManage.h"
+#include "CStyleSheetProperties.h"
 #include "CStyleSheetText.h"
 #include "CStyleSheetUrls.h"
 #include "CToolButton.h"
@@ -258,9 +259,13 @@ void CBreadcrumbNavWidget::loadStyleSheet()
 {
     const QString path = QString::fromStdString(
             ovk_public::CFileStyle::getPathOfStyleFile("breadcrumbNav.qss", "product", "light"));
-    // A style sheet that does not open, or is no regular file, leaves the bar unstyled. Qt opens
-    // the files that the sheet's url()s name while it applies the sheet, so only those that are
-    // regular files or Qt resources stay in it.
-    if (const std::optional<QByteArray> bytes = CNavInfoManage::readInstallationFile(path))
-        setStyleSheet(CStyleSheetUrls::withoutUnresolved(CStyleSheetText::fromBytes(*bytes)));
+    // A style sheet that does not open, or is no regular file, leaves the bar unstyled. The
+    // declarations that would take the host down or replace the bar's own texts go first; Qt
+    // opens the files that the remaining url()s name while it applies the sheet, so only those
+    // that are regular files or Qt resources, and pictures that Qt can load safely, stay.
+    if (const std::optional<QByteArray> bytes = CNavInfoManage::readInstallationFile(path)) {
+        const QString sheet
+                = CStyleSheetProperties::withoutLeftOut(CStyleSheetText::fromBytes(*bytes));
+        setStyleSheet(CStyleSheetUrls::withoutUnresolved(sheet));
+    }
 }
