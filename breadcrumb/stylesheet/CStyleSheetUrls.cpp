@@ -5,6 +5,7 @@
 #include "CStyleSheetLexer.h"
 
 #include <QFileInfo>
+#include <QHash>
 
 namespace {
 
@@ -106,12 +107,38 @@ bool CStyleSheetUrls::resolves(const QString &fileName, Resources resources)
     return isRegularFile(fileName);
 }
 
+CStyleSheetPictures::Verdict CStyleSheetUrls::pictureVerdict(const QString &fileName,
+                                                             Resources resources)
+{
+    using Verdict = CStyleSheetPictures::Verdict;
+    QStringList read;
+    if (isResourcePath(fileName)) {
+        if (resources == Resources::Looked)
+            read.append(fileName);
+    } else if (fileName.startsWith(QLatin1String("qrc:"))) {
+        if (resources == Resources::Looked)
+            read.append(fileName.mid(3));
+        if (QFileInfo(fileName).isFile())
+            read.append(fileName);
+    } else {
+        read.append(fileName);
+    }
+    for (const QString &file : read) {
+        const Verdict verdict = CStyleSheetPictures::verdict(file);
+        if (verdict != Verdict::Loadable)
+            return verdict;
+    }
+    return Verdict::Loadable;
+}
+
 QList<CStyleSheetUrls::Reference> CStyleSheetUrls::unresolved(const QString &sheet,
                                                               Resources resources)
 {
     CStyleSheetLexer lexer(sheet);
     const QString &text = lexer.text();
     QList<Reference> references;
+    // A sheet names the same picture for many parts and states: each is judged once.
+    QHash<QString, CStyleSheetPictures::Verdict> verdicts;
     int i = 0;
     while (i < text.size()) {
         const int skipped = lexer.afterCommentOrString(i);
@@ -129,10 +156,15 @@ QList<CStyleSheetUrls::Reference> CStyleSheetUrls::unresolved(const QString &she
         // Qt's parser skips what it read of a url that does not close and loads nothing of it.
         if (arguments.closed) {
             const QString fileName = fileNameOf(text, open, arguments.end - 1);
-            if (arguments.ambiguous || !resolves(fileName, resources)) {
+            const bool resolved = !arguments.ambiguous && resolves(fileName, resources);
+            if (resolved && !verdicts.contains(fileName))
+                verdicts.insert(fileName, pictureVerdict(fileName, resources));
+            const CStyleSheetPictures::Verdict picture
+                    = verdicts.value(fileName, CStyleSheetPictures::Verdict::Loadable);
+            if (!resolved || picture != CStyleSheetPictures::Verdict::Loadable) {
                 const int start = lexer.sheetBegin(i);
                 references.append(Reference{start, lexer.sheetEnd(arguments.end - 1) - start,
-                                            fileName, arguments.ambiguous});
+                                            fileName, arguments.ambiguous, picture});
             }
         }
         i = arguments.end;
@@ -142,6 +174,10 @@ QList<CStyleSheetUrls::Reference> CStyleSheetUrls::unresolved(const QString &she
 
 QString CStyleSheetUrls::withoutUnresolved(const QString &sheet)
 {
+    // No escape can spell "url(" in a sheet without a backslash.
+    if (!sheet.contains(QLatin1Char('\\'))
+        && !sheet.contains(QLatin1String("url("), Qt::CaseInsensitive))
+        return sheet;
     const QList<Reference> references = unresolved(sheet);
     if (references.isEmpty())
         return sheet;

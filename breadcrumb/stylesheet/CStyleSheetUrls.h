@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: BSD-3-Clause
 #pragma once
 
+#include "CStyleSheetPictures.h"
+
 #include <QList>
 #include <QString>
 
@@ -20,6 +22,8 @@ public:
         int length = 0;
         QString fileName;
         bool ambiguous = false; // a comment or a backslash in the name, which Qt may read otherwise
+        // For the name of a file that resolves: whether its picture may be loaded.
+        CStyleSheetPictures::Verdict picture = CStyleSheetPictures::Verdict::Loadable;
     };
 
     // How Qt's resources are judged. The bar runs inside the host and looks into them; the
@@ -27,8 +31,9 @@ public:
     // resource as present, so that it warns about exactly what the bar leaves out of any host.
     enum class Resources { Looked, Assumed };
 
-    // The references whose file is no regular file and no Qt resource, in the order of the text.
-    // A reference whose name Qt's parser would read in more than one way is counted among them.
+    // The references whose file is no regular file and no Qt resource, or a picture that Qt may
+    // not load (CStyleSheetPictures), in the order of the text. A reference whose name Qt's
+    // parser would read in more than one way is counted among them.
     static QList<Reference> unresolved(const QString &sheet,
                                        Resources resources = Resources::Looked);
 
@@ -40,4 +45,9 @@ public:
 
     // Whether QFile opens `path` as a file of Qt's resources rather than of the file system.
     static bool isResourcePath(const QString &path);
+
+    // The verdict on the picture that Qt loads for a name that resolves: every file that Qt may
+    // read for it is judged; a resource only where resources are looked into.
+    static CStyleSheetPictures::Verdict pictureVerdict(const QString &fileName,
+                                                       Resources resources = Resources::Looked);
 };
