@@ -22,7 +22,7 @@ constexpr int kMostNestedPictures = 8;
 // Enough for the header of a raster picture, a JPEG picture's usual leading segments included.
 constexpr qint64 kRasterHeaderBytes = 64 * 1024;
 
-Verdict verdictOn(const QByteArray &bytes, int depth);
+Verdict verdictOn(const QByteArray &bytes, CStyleSheetPictures::Use use, int depth);
 
 bool isOverBound(qint64 width, qint64 height)
 {
@@ -168,7 +168,7 @@ std::optional<QByteArray> dataPicture(const QString &reference)
 // An SVG picture's verdict: every reference an element makes is to a part of the picture
 // itself ("#id") or to a picture carried inside it (data:), which is judged in turn. Qt's SVG
 // reader stops at the first error of the XML; so does this reading.
-Verdict svgVerdict(const QByteArray &text, int depth)
+Verdict svgVerdict(const QByteArray &text, CStyleSheetPictures::Use use, int depth)
 {
     QXmlStreamReader xml(text);
     bool root = true;
@@ -176,7 +176,7 @@ Verdict svgVerdict(const QByteArray &text, int depth)
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
         const QXmlStreamAttributes attributes = xml.attributes();
-        if (root && isSvgOverBound(attributes))
+        if (root && use == CStyleSheetPictures::Use::Pixmap && isSvgOverBound(attributes))
             return Verdict::OverBound;
         root = false;
         for (const QXmlStreamAttribute &attribute : attributes) {
@@ -192,7 +192,8 @@ Verdict svgVerdict(const QByteArray &text, int depth)
                 continue;
             if (depth >= kMostNestedPictures)
                 return Verdict::OverBound;
-            const Verdict inner = verdictOn(*picture, depth + 1);
+            // A picture inside is drawn as a pixmap of its own.
+            const Verdict inner = verdictOn(*picture, CStyleSheetPictures::Use::Pixmap, depth + 1);
             if (inner != Verdict::Loadable)
                 return inner;
         }
@@ -203,17 +204,17 @@ Verdict svgVerdict(const QByteArray &text, int depth)
 // Whatever the name of a file says, Qt reads a picture by what its bytes hold when the reader
 // that its name suggests cannot read it; so every picture is judged as a raster picture, and as
 // SVG when it is XML.
-Verdict verdictOn(const QByteArray &bytes, int depth)
+Verdict verdictOn(const QByteArray &bytes, CStyleSheetPictures::Use use, int depth)
 {
     if (const std::optional<QSize> size = rasterSize(bytes))
         return isOverBound(size->width(), size->height()) ? Verdict::OverBound : Verdict::Loadable;
     if (bytes.startsWith("\x1f\x8b")) {
         const std::optional<QByteArray> text = inflated(bytes);
-        return text ? svgVerdict(*text, depth) : Verdict::OverBound;
+        return text ? svgVerdict(*text, use, depth) : Verdict::OverBound;
     }
     if (bytes.size() > CStyleSheetPictures::kBound)
         return Verdict::OverBound;
-    return svgVerdict(bytes, depth);
+    return svgVerdict(bytes, use, depth);
 }
 
 } // namespace
@@ -231,7 +232,7 @@ CStyleSheetPictures::Verdict CStyleSheetPictures::verdict(const QString &fileNam
     return verdictOnBytes(bytes);
 }
 
-CStyleSheetPictures::Verdict CStyleSheetPictures::verdictOnBytes(const QByteArray &bytes)
+CStyleSheetPictures::Verdict CStyleSheetPictures::verdictOnBytes(const QByteArray &bytes, Use use)
 {
-    return verdictOn(bytes, 0);
+    return verdictOn(bytes, use, 0);
 }

@@ -25,10 +25,15 @@ public:
         OverBound, // decodes or inflates to more than kBound bytes
     };
 
+    // How the picture is shown. A style sheet's picture becomes a pixmap of the size the
+    // picture declares; a drawing (the demo's graph) is drawn from its SVG as vectors at the
+    // size of its view, so an SVG's declared size costs nothing there.
+    enum class Use { Pixmap, Drawing };
+
     // The verdict on the picture at `fileName`, a regular file or a Qt resource. A file that is
     // no picture, or one whose kind is not known here, is Loadable: Qt loads nothing from it.
     static Verdict verdict(const QString &fileName);
 
     // The same, on a picture's bytes.
-    static Verdict verdictOnBytes(const QByteArray &bytes);
+    static Verdict verdictOnBytes(const QByteArray &bytes, Use use = Use::Pixmap);
 };
