@@ -13,7 +13,33 @@ bool isHexDigit(QChar c)
             || (c >= QLatin1Char('A') && c <= QLatin1Char('F'));
 }
 
+char16_t lowerAscii(char16_t c)
+{
+    return c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c;
+}
+
 } // namespace
+
+bool CStyleSheetLexer::mayHold(const QString &sheet, QLatin1String word)
+{
+    const char16_t *text = reinterpret_cast<const char16_t *>(sheet.constData());
+    const int size = sheet.size();
+    const int wordSize = word.size();
+    const char16_t first = char16_t(word.at(0).unicode());
+    for (int i = 0; i < size; ++i) {
+        if (text[i] == u'\\')
+            return true;
+        if (lowerAscii(text[i]) != first || i + wordSize > size)
+            continue;
+        int matched = 1;
+        while (matched < wordSize
+               && lowerAscii(text[i + matched]) == char16_t(word.at(matched).unicode()))
+            ++matched;
+        if (matched == wordSize)
+            return true;
+    }
+    return false;
+}
 
 CStyleSheetLexer::CStyleSheetLexer(const QString &sheet)
 {

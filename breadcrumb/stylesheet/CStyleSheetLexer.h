@@ -36,6 +36,11 @@ public:
 
     bool startsAt(int at, QLatin1String word) const;
 
+    // Whether the sheet holds a backslash or `word` (lower-case ASCII) in any case: where it
+    // holds neither, no escape can spell the word, and nothing in it needs to be read. One pass,
+    // for the sheets that name nothing the bar leaves out.
+    static bool mayHold(const QString &sheet, QLatin1String word);
+
     static bool isNameCharacter(QChar c);
     static bool isSpace(QChar c);
 

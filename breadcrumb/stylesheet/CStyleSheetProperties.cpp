@@ -137,8 +137,7 @@ QList<CStyleSheetProperties::Declaration> CStyleSheetProperties::leftOut(const Q
 
 QString CStyleSheetProperties::withoutLeftOut(const QString &sheet)
 {
-    // No escape can spell the prefix in a sheet without a backslash.
-    if (!sheet.contains(QLatin1Char('\\')) && !sheet.contains(kPropertyPrefix, Qt::CaseInsensitive))
+    if (!CStyleSheetLexer::mayHold(sheet, kPropertyPrefix))
         return sheet;
     const QList<Declaration> declarations = leftOut(sheet);
     if (declarations.isEmpty())

@@ -174,9 +174,7 @@ QList<CStyleSheetUrls::Reference> CStyleSheetUrls::unresolved(const QString &she
 
 QString CStyleSheetUrls::withoutUnresolved(const QString &sheet)
 {
-    // No escape can spell "url(" in a sheet without a backslash.
-    if (!sheet.contains(QLatin1Char('\\'))
-        && !sheet.contains(QLatin1String("url("), Qt::CaseInsensitive))
+    if (!CStyleSheetLexer::mayHold(sheet, QLatin1String("url(")))
         return sheet;
     const QList<Reference> references = unresolved(sheet);
     if (references.isEmpty())
