@@ -224,11 +224,14 @@ CStyleSheetPictures::Verdict CStyleSheetPictures::verdict(const QString &fileNam
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return Verdict::Loadable;
-    // A raster picture's header tells its size; anything else is read whole, to one byte past
-    // the bound, which tells a picture that is over it.
+    // A raster picture's header tells its size; anything else is read whole, and one over the
+    // bound is over it whatever it holds.
     QByteArray bytes = file.read(kRasterHeaderBytes);
-    if (!rasterSize(bytes))
-        bytes += file.read(kBound + 1 - bytes.size());
+    if (!rasterSize(bytes)) {
+        if (file.size() > kBound)
+            return Verdict::OverBound;
+        bytes += file.readAll();
+    }
     return verdictOnBytes(bytes);
 }
 

@@ -58,19 +58,43 @@ QByteArray svg(const QByteArray &attributes, const QByteArray &content = QByteAr
             + attributes + ">" + content + "</svg>";
 }
 
-QByteArray gzipped(const QByteArray &text)
+// The gzip stream of `parts` one after the other, each repeated as often as it says, so that a
+// text of gigabytes never lies in memory.
+QByteArray gzipped(const QList<QPair<QByteArray, int>> &parts)
 {
     z_stream stream{};
     deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, 16 + MAX_WBITS, 9, Z_DEFAULT_STRATEGY);
-    QByteArray compressed(int(deflateBound(&stream, uLong(text.size()))), '\0');
-    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(text.constData()));
-    stream.avail_in = uInt(text.size());
-    stream.next_out = reinterpret_cast<Bytef *>(compressed.data());
-    stream.avail_out = uInt(compressed.size());
-    deflate(&stream, Z_FINISH);
-    compressed.resize(int(stream.total_out));
+    QByteArray compressed;
+    char chunk[64 * 1024];
+    const auto deflateAll = [&](const QByteArray &text, int flush) {
+        stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(text.constData()));
+        stream.avail_in = uInt(text.size());
+        do {
+            stream.next_out = reinterpret_cast<Bytef *>(chunk);
+            stream.avail_out = sizeof chunk;
+            deflate(&stream, flush);
+            compressed.append(chunk, int(sizeof chunk - stream.avail_out));
+        } while (stream.avail_out == 0);
+    };
+    for (const auto &part : parts)
+        for (int i = 0; i < part.second; ++i)
+            deflateAll(part.first, Z_NO_FLUSH);
+    deflateAll(QByteArray(), Z_FINISH);
     deflateEnd(&stream);
     return compressed;
+}
+
+QByteArray gzipped(const QByteArray &text)
+{
+    return gzipped({{text, 1}});
+}
+
+// A compressed SVG picture of 16 x 16 px whose comment inflates to `mebibytes` MiB of blanks.
+QByteArray inflatingSvg(int mebibytes)
+{
+    return gzipped({{svg("width='16' height='16'").replace("</svg>", "<!--"), 1},
+                    {QByteArray(1024 * 1024, ' '), mebibytes},
+                    {"--></svg>", 1}});
 }
 
 } // namespace
@@ -152,8 +176,9 @@ void tst_PictureVerdicts::verdicts_data()
     QTest::newRow("compressed SVG naming a file") << gzipped(svg("", "<image xlink:href='x.png'/>"))
                                                   << pixmap << Verdict::NamesOtherFiles;
     QTest::newRow("compressed SVG inflating beyond the bound")
-            << gzipped(svg("", "<!--" + QByteArray(129 * 1024 * 1024, ' ') + "-->")) << drawing
-            << Verdict::OverBound;
+            << inflatingSvg(129) << drawing << Verdict::OverBound;
+    QTest::newRow("compressed SVG inflating to 127 MiB")
+            << inflatingSvg(127) << pixmap << Verdict::Loadable;
     QTest::newRow("SVG naming a file after an XML error, which Qt never reads")
             << svg("", "<g></h><image xlink:href='x.png'/>") << pixmap << Verdict::Loadable;
     QTest::newRow("no picture at all") << QByteArray("plain text") << pixmap << Verdict::Loadable;

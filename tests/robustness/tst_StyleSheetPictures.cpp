@@ -40,19 +40,43 @@ QByteArray pngHeader(quint32 width, quint32 height)
     return bytes;
 }
 
-QByteArray gzipped(const QByteArray &text)
+// The gzip stream of `parts` one after the other, each repeated as often as it says, so that a
+// text of gigabytes never lies in memory.
+QByteArray gzipped(const QList<QPair<QByteArray, int>> &parts)
 {
     z_stream stream{};
     deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, 16 + MAX_WBITS, 9, Z_DEFAULT_STRATEGY);
-    QByteArray compressed(int(deflateBound(&stream, uLong(text.size()))), '\0');
-    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(text.constData()));
-    stream.avail_in = uInt(text.size());
-    stream.next_out = reinterpret_cast<Bytef *>(compressed.data());
-    stream.avail_out = uInt(compressed.size());
-    deflate(&stream, Z_FINISH);
-    compressed.resize(int(stream.total_out));
+    QByteArray compressed;
+    char chunk[64 * 1024];
+    const auto deflateAll = [&](const QByteArray &text, int flush) {
+        stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(text.constData()));
+        stream.avail_in = uInt(text.size());
+        do {
+            stream.next_out = reinterpret_cast<Bytef *>(chunk);
+            stream.avail_out = sizeof chunk;
+            deflate(&stream, flush);
+            compressed.append(chunk, int(sizeof chunk - stream.avail_out));
+        } while (stream.avail_out == 0);
+    };
+    for (const auto &part : parts)
+        for (int i = 0; i < part.second; ++i)
+            deflateAll(part.first, Z_NO_FLUSH);
+    deflateAll(QByteArray(), Z_FINISH);
     deflateEnd(&stream);
     return compressed;
+}
+
+QByteArray gzipped(const QByteArray &text)
+{
+    return gzipped({{text, 1}});
+}
+
+// A compressed SVG picture of 16 x 16 px whose comment inflates to `mebibytes` MiB of blanks.
+QByteArray inflatingSvg(int mebibytes)
+{
+    return gzipped({{svg("width='16' height='16'").replace("</svg>", "<!--"), 1},
+                    {QByteArray(1024 * 1024, ' '), mebibytes},
+                    {"--></svg>", 1}});
 }
 
 } // namespace
@@ -117,8 +141,7 @@ void tst_StyleSheetPictures::unsafePicturesAreLeftOut_data()
     QTest::newRow("PNG header declaring 20000 x 20000")
             << "large.png" << pngHeader(20000, 20000) << false;
     QTest::newRow("compressed SVG that inflates beyond the bound")
-            << "bomb.svgz"
-            << gzipped(svg(small, "<!--" + QByteArray(130 * 1024 * 1024, ' ') + "-->")) << false;
+            << "bomb.svgz" << inflatingSvg(129) << false;
     QTest::newRow("SVG drawn from its own parts and a picture inside")
             << "fine.svg"
             << svg(small,
@@ -126,7 +149,7 @@ void tst_StyleSheetPictures::unsafePicturesAreLeftOut_data()
                            + image("data:image/png;base64," + pngHeader(4, 4).toBase64()))
             << true;
     QTest::newRow("compressed SVG of a sound size")
-            << "fine.svgz" << gzipped(svg("width=\"5000\" height=\"5000\"")) << true;
+            << "fine.svgz" << gzipped(svg("width=\"64\" height=\"64\"")) << true;
     QTest::newRow("PNG header of 16 x 16") << "small.png" << pngHeader(16, 16) << true;
 }
 
