@@ -11,6 +11,9 @@
 # CASE escape-link: a folder of the picture directory links to a folder outside the installation;
 #                   the demo opens no graph through it.
 # CASE nul-name:    a node's name holds a NUL; the demo prints it escaped, and the whole state.
+# CASE hazards:     the style sheet nests a sheet inside a sheet property, and a graph is an SVG
+#                   that includes itself; the bar leaves the nested sheet out and the demo
+#                   refuses the graph, saying why, where both once overflowed the stack.
 
 cmake_minimum_required(VERSION 3.16)
 
@@ -86,6 +89,20 @@ elseif(CASE STREQUAL "nul-name")
         endif()
     endforeach()
 
+elseif(CASE STREQUAL "hazards")
+    file(APPEND "${root}/resource/product/light/breadcrumbNav.qss"
+         "\nQToolButton { qproperty-styleSheet: \"QToolButton { qproperty-styleSheet: x; }\"; }\n")
+    run_demo(--graph treatment/intake.svg)
+    expect_status(0)
+    set(self "${root}/data/pic/plant/self.svg")
+    file(WRITE "${self}"
+         "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' "
+         "viewBox='0 0 8 8'><image width='8' height='8' xlink:href='${self}'/></svg>")
+    run_demo(--graph plant/self.svg)
+    expect_status(1)
+    expect_says("The graph file ${self} names other files, which the demo does not load")
+
 else()
-    message(FATAL_ERROR "CASE must be fifo, dev-zero, escape-link or nul-name, not \"${CASE}\"")
+    message(FATAL_ERROR
+            "CASE must be fifo, dev-zero, escape-link, nul-name or hazards, not \"${CASE}\"")
 endif()
