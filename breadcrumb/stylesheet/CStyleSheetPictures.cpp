@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSize>
-#include <QUrl>
 #include <QXmlStreamReader>
 
 #include <optional>
