@@ -1,6 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The BreadcrumbNav developers
 // SPDX-License-Identifier: BSD-3-Clause
 #include "CBreadcrumbNavWidget.h"
+#include "CStyleSheetProperties.h"
+#include "CStyleSheetText.h"
+#include "CStyleSheetUrls.h"
 #include "GeneratedInstallation.h"
 #include "MemorySample.h"
 
@@ -304,6 +307,21 @@ BENCHMARK_CAPTURE(BM_CreateBar, unstyled, false)
         ->RangeMultiplier(10)
         ->Range(100, 10000)
         ->Unit(benchmark::kMicrosecond);
+
+// What the bar does to its style sheet's text before it applies it: the declarations and the
+// url()s it leaves out. The sample sheet names no url() and sets no property.
+void BM_StyleSheetLeftOut(benchmark::State &state)
+{
+    const QString sheet = CStyleSheetText::fromBytes(sampleStyleSheet());
+    for (auto _ : state) {
+        const QString applied
+                = CStyleSheetUrls::withoutUnresolved(CStyleSheetProperties::withoutLeftOut(sheet));
+        benchmark::DoNotOptimize(applied.constData());
+    }
+    state.SetBytesProcessed(state.iterations() * sheet.size() * qint64(sizeof(QChar)));
+    state.counters["characters"] = sheet.size();
+}
+BENCHMARK(BM_StyleSheetLeftOut)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -9,12 +9,14 @@
 #include "CLevelMenuFocus.h"
 #include "CMenuChoiceGuard.h"
 #include "CNavInfoManage.h"
+#include "CStyleSheetProperties.h"
 #include "CStyleSheetText.h"
 #include "CStyleSheetUrls.h"
 #include "CToolButton.h"
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QMenu>
@@ -80,6 +82,19 @@ QString canonicalGraphKey(const QDir &picDir, const QString &graph)
     if (canonicalGraph.isEmpty() || canonicalPicDir.isEmpty())
         return QString();
     return QDir(canonicalPicDir).relativeFilePath(canonicalGraph);
+}
+
+// The style sheet's bytes: a sheet in Qt's resources (one compiled into the host) as QFile reads
+// it, since it lies in memory and reading it can neither block nor flood; any other path by the
+// installation's safe reading.
+std::optional<QByteArray> styleSheetBytes(const QString &path)
+{
+    if (!CStyleSheetUrls::isResourcePath(path))
+        return CNavInfoManage::readInstallationFile(path);
+    QFile resource(path);
+    if (!resource.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return resource.readAll();
 }
 
 } // namespace
@@ -260,9 +275,13 @@ void CBreadcrumbNavWidget::loadStyleSheet()
 {
     const QString path = QString::fromStdString(
             ovk_public::CFileStyle::getPathOfStyleFile("breadcrumbNav.qss", "product", "light"));
-    // A style sheet that does not open, or is no regular file, leaves the bar unstyled. Qt opens
-    // the files that the sheet's url()s name while it applies the sheet, so only those that are
-    // regular files or Qt resources stay in it.
-    if (const std::optional<QByteArray> bytes = CNavInfoManage::readInstallationFile(path))
-        setStyleSheet(CStyleSheetUrls::withoutUnresolved(CStyleSheetText::fromBytes(*bytes)));
+    // A style sheet that does not open, or is no regular file, leaves the bar unstyled. The
+    // declarations that would take the host down or replace the bar's own texts go first; Qt
+    // opens the files that the remaining url()s name while it applies the sheet, so only those
+    // that are regular files or Qt resources, and pictures that Qt can load safely, stay.
+    if (const std::optional<QByteArray> bytes = styleSheetBytes(path)) {
+        const QString sheet
+                = CStyleSheetProperties::withoutLeftOut(CStyleSheetText::fromBytes(*bytes));
+        setStyleSheet(CStyleSheetUrls::withoutUnresolved(sheet));
+    }
 }

@@ -3,6 +3,7 @@
 #include "GraphView.h"
 
 #include "CNavInfoManage.h"
+#include "CStyleSheetPictures.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -47,7 +48,7 @@ bool GraphView::showGraph(const QString &filePath)
         m_message = tr("The graph file %1 does not exist.").arg(filePath);
     else if (!bytes)
         m_message = tr("The graph file %1 cannot be read.").arg(filePath);
-    else
+    else if (isSafePicture(filePath, *bytes))
         shown = isSvgFile(filePath) ? loadSvg(filePath, *bytes) : loadImage(filePath, *bytes);
     update();
     return shown;
@@ -76,6 +77,27 @@ void GraphView::clear()
     m_svg = nullptr;
     m_image = QImage();
     m_message.clear();
+}
+
+// The demo's graphs follow the rules of the bar's style-sheet pictures: Qt's SVG reader loads the
+// files that an SVG names while it parses it (a FIFO there blocks, the graph itself recurses
+// without end), and a small file may inflate or decode to gigabytes.
+bool GraphView::isSafePicture(const QString &filePath, const QByteArray &bytes)
+{
+    switch (CStyleSheetPictures::verdictOnBytes(bytes, CStyleSheetPictures::Use::Drawing)) {
+    case CStyleSheetPictures::Verdict::Loadable:
+        return true;
+    case CStyleSheetPictures::Verdict::NamesOtherFiles:
+        m_message = tr("The graph file %1 names other files, which the demo does not load.")
+                            .arg(filePath);
+        return false;
+    case CStyleSheetPictures::Verdict::OverBound:
+        m_message = tr("The graph file %1 decodes or inflates to more than %2 MiB.")
+                            .arg(filePath)
+                            .arg(CStyleSheetPictures::kBound / (1024 * 1024));
+        return false;
+    }
+    return false;
 }
 
 bool GraphView::loadSvg(const QString &filePath, const QByteArray &bytes)

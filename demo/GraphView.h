@@ -19,8 +19,9 @@ public:
     ~GraphView() override;
 
     // Loads the picture file (SVG, or any image format Qt reads), read as the bar reads the
-    // installation's files: regular files only, within the bar's size limit. On failure the
-    // view shows why and the result is false.
+    // installation's files: regular files only, within the bar's size limit; a picture that
+    // names other files or decodes or inflates beyond the bar's picture bound is refused. On
+    // failure the view shows why and the result is false.
     bool showGraph(const QString &filePath);
     void showMessage(const QString &message);
 
@@ -34,6 +35,7 @@ protected:
 
 private:
     void clear();
+    bool isSafePicture(const QString &filePath, const QByteArray &bytes);
     bool loadSvg(const QString &filePath, const QByteArray &bytes);
     bool loadImage(const QString &filePath, const QByteArray &bytes);
     QRectF fittedRect(const QSizeF &graphSize) const;

@@ -4,6 +4,7 @@
 
 #include "CFileStyle.h"
 #include "CNavInfoManage.h"
+#include "CStyleSheetProperties.h"
 #include "CStyleSheetText.h"
 #include "CStyleSheetUrls.h"
 #include "FindingText.h"
@@ -50,10 +51,45 @@ void addAt(CheckReport &report, const QString &file, Position position, const QS
             {Severity::Warning, file, position.line, position.column, QString(), message});
 }
 
-// Qt's resources are compiled into the host, which the checker cannot look into.
-bool isResourceName(const QString &fileName)
+// Why the bar leaves out a url() whose name resolves.
+QString pictureFault(const CStyleSheetUrls::Reference &url)
 {
-    return fileName.startsWith(QLatin1Char(':')) || fileName.startsWith(QLatin1String("qrc:"));
+    if (url.picture == CStyleSheetPictures::Verdict::NamesOtherFiles)
+        return QStringLiteral("the picture \"%1\" names other files, which Qt would load with it")
+                .arg(url.fileName);
+    return QStringLiteral("the picture \"%1\" decodes or inflates to more than %2 MiB")
+            .arg(url.fileName)
+            .arg(CStyleSheetPictures::kBound / (1024 * 1024));
+}
+
+QString urlFault(const CStyleSheetUrls::Reference &url)
+{
+    if (url.ambiguous)
+        return QStringLiteral("its name holds a comment or a backslash that Qt may read otherwise");
+    if (url.picture != CStyleSheetPictures::Verdict::Loadable)
+        return pictureFault(url);
+    return QStringLiteral("\"%1\" is no regular file (seen from the working directory %2 for a "
+                          "relative name)")
+            .arg(url.fileName, QDir::currentPath());
+}
+
+QString propertyFault(const QString &property)
+{
+    if (property == QLatin1String("styleSheet"))
+        return QStringLiteral("a style sheet inside the style sheet, which Qt applies anew each "
+                              "time it polishes a widget");
+    if (property == QLatin1String("toolTip") || property == QLatin1String("whatsThis"))
+        return QStringLiteral("a help text that Qt shows as rich text, loading its pictures from "
+                              "any file");
+    return QStringLiteral("one of the texts that the bar sets itself");
+}
+
+bool lies(int offset, const QList<CStyleSheetProperties::Declaration> &declarations)
+{
+    for (const CStyleSheetProperties::Declaration &declaration : declarations)
+        if (offset >= declaration.start && offset < declaration.start + declaration.length)
+            return true;
+    return false;
 }
 
 } // namespace
@@ -73,7 +109,9 @@ void StyleSheetCheck::run(CheckReport &report) const
     const QString sheet = CStyleSheetText::fromBytes(*bytes);
     const QString file = FindingText::fileName(m_rootDir, path);
     const int first = report.findings.size();
-    checkUrls(sheet, file, report);
+    const QList<CStyleSheetProperties::Declaration> leftOut = CStyleSheetProperties::leftOut(sheet);
+    checkProperties(sheet, leftOut, file, report);
+    checkUrls(sheet, leftOut, file, report);
     checkRenames(sheet, file, report);
     // In the order of the sheet's text.
     std::stable_sort(report.findings.begin() + first, report.findings.end(),
@@ -82,22 +120,32 @@ void StyleSheetCheck::run(CheckReport &report) const
                      });
 }
 
-void StyleSheetCheck::checkUrls(const QString &sheet, const QString &file,
-                                CheckReport &report) const
+void StyleSheetCheck::checkProperties(const QString &sheet,
+                                      const QList<CStyleSheetProperties::Declaration> &leftOut,
+                                      const QString &file, CheckReport &report) const
 {
     PositionCounter positions(sheet);
-    for (const CStyleSheetUrls::Reference &url : CStyleSheetUrls::unresolved(sheet)) {
-        if (isResourceName(url.fileName) && !url.ambiguous)
+    for (const CStyleSheetProperties::Declaration &declaration : leftOut)
+        addAt(report, file, positions.at(declaration.start),
+              QStringLiteral("qproperty-%1: %2; the bar leaves this declaration out of the style "
+                             "sheet")
+                      .arg(declaration.property, propertyFault(declaration.property)));
+}
+
+void StyleSheetCheck::checkUrls(const QString &sheet,
+                                const QList<CStyleSheetProperties::Declaration> &leftOut,
+                                const QString &file, CheckReport &report) const
+{
+    PositionCounter positions(sheet);
+    // Qt's resources are compiled into the host, which the checker cannot look into.
+    for (const CStyleSheetUrls::Reference &url :
+         CStyleSheetUrls::unresolved(sheet, CStyleSheetUrls::Resources::Assumed)) {
+        // A url inside a left-out declaration goes with it.
+        if (lies(url.start, leftOut))
             continue;
-        const QString why = url.ambiguous
-                ? QStringLiteral("its name holds a comment or a backslash that Qt may read "
-                                 "otherwise")
-                : QStringLiteral("\"%1\" is no regular file (seen from the working directory "
-                                 "%2 for a relative name)")
-                          .arg(url.fileName, QDir::currentPath());
         addAt(report, file, positions.at(url.start),
               QStringLiteral("%1: %2; the bar leaves this url out of the style sheet")
-                      .arg(sheet.mid(url.start, url.length), why));
+                      .arg(sheet.mid(url.start, url.length), urlFault(url)));
     }
 }
 

@@ -22,8 +22,6 @@ namespace {
 
 constexpr int LevelCount = 4;
 
-enum class StyleFile { Missing, Written, Directory };
-
 QString buttonName(int level)
 {
     return QStringLiteral("button_%1").arg(level);
@@ -43,8 +41,6 @@ QMultiMap<QString, QString> directChildClasses(const QObject &parent)
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(StyleFile)
 
 // How a bar builds its row of children, takes its style sheet and lets go of its model.
 class tst_CBreadcrumbNavWidget : public QObject
@@ -67,8 +63,6 @@ private slots:
     void rowEndsInAnExpandingSpacer();
     void nothingIsHiddenBeforeAGraphIsSet();
     void createFlagIsKeptAndChangesNothing();
-    void styleSheetIsTheFileText_data();
-    void styleSheetIsTheFileText();
     void missingStyleSheetIsSilent();
     void styleSheetReachesTheChildren();
     void modelIsDeletedOnceWithTheBar();
@@ -271,53 +265,6 @@ void tst_CBreadcrumbNavWidget::createFlagIsKeptAndChangesNothing()
     QCOMPARE(directChildClasses(withFlag), directChildClasses(withoutFlag));
     QCOMPARE(withFlag.styleSheet(), withoutFlag.styleSheet());
     QCOMPARE(withFlag.isEnabled(), withoutFlag.isEnabled());
-}
-
-void tst_CBreadcrumbNavWidget::styleSheetIsTheFileText_data()
-{
-    QTest::addColumn<StyleFile>("styleFile");
-    QTest::addColumn<QByteArray>("fileBytes");
-    QTest::addColumn<QString>("styleSheet");
-
-    QTest::newRow("missing file gives no style sheet")
-            << StyleFile::Missing << QByteArray() << QString();
-    QTest::newRow("directory in the file's place gives no style sheet")
-            << StyleFile::Directory << QByteArray() << QString();
-    QTest::newRow("empty file gives an empty style sheet")
-            << StyleFile::Written << QByteArray() << QString();
-    QTest::newRow("plain style text is taken as it is")
-            << StyleFile::Written << QByteArray("QToolButton { color: red; }")
-            << QStringLiteral("QToolButton { color: red; }");
-    QTest::newRow("line ends are not translated")
-            << StyleFile::Written << QByteArray("QMenu {}\r\nQPushButton {}\n")
-            << QStringLiteral("QMenu {}\r\nQPushButton {}\n");
-    QTest::newRow("zero byte ends the text")
-            << StyleFile::Written << QByteArray("QMenu {}\0QPushButton {}", 24)
-            << QStringLiteral("QMenu {}");
-    QTest::newRow("zero byte first gives an empty style sheet")
-            << StyleFile::Written << QByteArray("\0QMenu {}", 9) << QString();
-    QTest::newRow("UTF-8 sequence becomes its character")
-            << StyleFile::Written << QByteArray("/* \xc3\xa9 */")
-            << QString::fromUtf16(u"/* \u00e9 */");
-    QTest::newRow("bytes 0x80 and 0xff, not UTF-8, are Latin-1 characters")
-            << StyleFile::Written << QByteArray("/*\x80\xff*/")
-            << QString::fromUtf16(u"/*\u0080\u00ff*/");
-}
-
-void tst_CBreadcrumbNavWidget::styleSheetIsTheFileText()
-{
-    QFETCH(StyleFile, styleFile);
-    QFETCH(QByteArray, fileBytes);
-    QFETCH(QString, styleSheet);
-    if (styleFile == StyleFile::Written)
-        QVERIFY(m_tree->writeStyleSheet(fileBytes));
-    else if (styleFile == StyleFile::Directory)
-        QVERIFY(QDir().mkpath(m_tree->styleSheetPath()));
-
-    const CBreadcrumbNavWidget bar(false, nullptr);
-
-    QCOMPARE(bar.styleSheet(), styleSheet);
-    QCOMPARE(bar.layout()->count(), 2 * LevelCount + 1);
 }
 
 void tst_CBreadcrumbNavWidget::missingStyleSheetIsSilent()

@@ -15,6 +15,9 @@
 #                   the clipboard and clear the screen, and a graph makes Qt Svg warn about a name
 #                   with a C1 control and a bidirectional override: the demo and Qt's messages
 #                   show them escaped, and neither stream holds them raw.
+# CASE hazards:     the style sheet nests a sheet inside a sheet property, and a graph is an SVG
+#                   that includes itself; the bar leaves the nested sheet out and the demo
+#                   refuses the graph, saying why, where both once overflowed the stack.
 
 cmake_minimum_required(VERSION 3.16)
 
@@ -121,7 +124,20 @@ elseif(CASE STREQUAL "terminal-controls")
     expect_says("qt\\.svg: [^\n]*#paint\\\\u009b2J\\\\u202e\n")
     expect_nothing_raw()
 
+elseif(CASE STREQUAL "hazards")
+    file(APPEND "${root}/resource/product/light/breadcrumbNav.qss"
+         "\nQToolButton { qproperty-styleSheet: \"QToolButton { qproperty-styleSheet: x; }\"; }\n")
+    run_demo(--graph treatment/intake.svg)
+    expect_status(0)
+    set(self "${root}/data/pic/plant/self.svg")
+    file(WRITE "${self}"
+         "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' "
+         "viewBox='0 0 8 8'><image width='8' height='8' xlink:href='${self}'/></svg>")
+    run_demo(--graph plant/self.svg)
+    expect_status(1)
+    expect_says("The graph file ${self} names other files, which the demo does not load")
+
 else()
-    message(FATAL_ERROR "CASE must be fifo, dev-zero, escape-link, nul-name or "
-                        "terminal-controls, not \"${CASE}\"")
+    message(FATAL_ERROR "CASE must be fifo, dev-zero, escape-link, nul-name, terminal-controls "
+                        "or hazards, not \"${CASE}\"")
 endif()

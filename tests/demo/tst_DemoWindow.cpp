@@ -359,6 +359,17 @@ void tst_DemoWindow::graphThatCannotBeDisplayedSaysSo_data()
             << "treatment/broken.svg" << QByteArray("<svg><g") << "not a drawing" << true;
     QTest::newRow("not a picture")
             << "treatment/notes.png" << QByteArray("plain text") << "cannot be displayed" << true;
+    QTest::newRow("SVG that names another file")
+            << "treatment/names.svg"
+            << QByteArray("<svg xmlns='http://www.w3.org/2000/svg' "
+                          "xmlns:xlink='http://www.w3.org/1999/xlink' viewBox='0 0 4 4'><image "
+                          "width='4' height='4' xlink:href='intake.svg'/></svg>")
+            << "names other files" << true;
+    QTest::newRow("PNG that decodes to gigabytes")
+            << "treatment/large.png"
+            << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x4e\x20\0\0\x4e\x20\x08\x06\0\0\0",
+                          29)
+            << "more than 128 MiB" << true;
     QTest::newRow("outside the picture directory")
             << "../model/NavigationWidget.json" << QByteArray() << "outside the picture directory"
             << false;

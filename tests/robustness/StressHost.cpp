@@ -127,6 +127,31 @@ QList<QByteArray> styleSheets(const QByteArray &sample)
             "QToolButton { max-width: 0px; } QMenu { max-height: 20px; }"};
 }
 
+// Sheets that would take a host down if Qt applied them as they stand: a url() of a FIFO, a
+// sheet inside the sheet (also hiding such a url in its quotes), rich-text help texts loading a
+// FIFO or a device, the levels' own texts, an SVG picture that includes itself and one that
+// declares gigabytes. Only the installation holds them: the bar leaves their parts out, whereas
+// a sheet that the host sets itself goes to Qt as it is.
+QList<QByteArray> installationSheets(const InstallationTree &tree)
+{
+    const QByteArray root = QFile::encodeName(tree.root());
+    tree.writeFile(QStringLiteral("self.svg"),
+                   "<svg xmlns='http://www.w3.org/2000/svg' "
+                   "xmlns:xlink='http://www.w3.org/1999/xlink' width='8' height='8'><image "
+                   "width='8' height='8' xlink:href='"
+                           + root + "/self.svg'/></svg>");
+    tree.writeFile(QStringLiteral("large.svg"),
+                   "<svg xmlns='http://www.w3.org/2000/svg' width='20000' height='20000'/>");
+    return {"QMenu { border-image: url(" + root + "/fifo) 4; }",
+            "* { qproperty-styleSheet: \"* { qproperty-styleSheet: x; }\"; }",
+            "QToolButton { qproperty-styleSheet: \"border-image: url(" + root + "/fifo) 4;\"; }",
+            "QToolButton { qproperty-toolTip: \"<img src='" + root
+                    + "/fifo'>\"; qproperty-whatsThis: \"<img src='/dev/zero'>\"; }",
+            "QToolButton { qproperty-text: \"X\"; qproperty-accessibleName: \"Y\"; }",
+            "QToolButton { border-image: url(" + root + "/self.svg) 4; } QMenu { image: url(" + root
+                    + "/large.svg); }"};
+}
+
 // Whatever stands at the path goes first, so that a FIFO left there is never opened for writing.
 void removeEntry(const QString &path)
 {
@@ -216,11 +241,10 @@ StressHost::StressHost(quint32 seed, const InstallationTree &tree,
     const Configuration first = stationConfiguration();
     writeConfiguration(m_tree, first);
     writeStyleSheet(m_tree, sampleStyleSheet);
-    // Only the installation's sheet names the FIFO: the bar leaves such a url() out, whereas a
-    // sheet that the host sets itself goes to Qt as it is, and Qt would wait for a writer.
     ::mkfifo(QFile::encodeName(m_tree.root() + QStringLiteral("/fifo")).constData(), 0600);
-    m_fifoStyleSheet
-            = "QMenu { border-image: url(" + QFile::encodeName(m_tree.root()) + "/fifo) 4; }";
+    m_installationSheets = installationSheets(m_tree);
+    // Each seed starts at another of them, so that a few seeds try them all.
+    m_nextInstallationSheet = int(seed % quint32(m_installationSheets.size()));
     m_currentGraphs = first.graphs;
     m_staleGraphs = first.graphs;
 }
@@ -465,8 +489,12 @@ void StressHost::replaceFiles()
     note(QStringLiteral("replace files"));
     writeConfiguration(m_tree, configuration);
     const int sheet = int(m_random.bounded(quint32(m_styleSheets.size() + 1)));
-    writeStyleSheet(m_tree,
-                    sheet < m_styleSheets.size() ? m_styleSheets.at(sheet) : m_fifoStyleSheet);
+    if (sheet < m_styleSheets.size()) {
+        writeStyleSheet(m_tree, m_styleSheets.at(sheet));
+    } else {
+        writeStyleSheet(m_tree, m_installationSheets.at(m_nextInstallationSheet));
+        m_nextInstallationSheet = (m_nextInstallationSheet + 1) % m_installationSheets.size();
+    }
     if (m_random.bounded(6) == 0) {
         const QString files[]
                 = {m_tree.navigationPath(), m_tree.buttonGroupPath(), m_tree.styleSheetPath()};

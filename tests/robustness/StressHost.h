@@ -110,7 +110,9 @@ private:
     QList<QPointer<QWidget>> m_aloneBars;
 
     QList<QByteArray> m_styleSheets;
-    QByteArray m_fifoStyleSheet;
+    // Sheets that only the installation holds, which the bar must defuse, taken in turn.
+    QList<QByteArray> m_installationSheets;
+    int m_nextInstallationSheet = 0;
     QStringList m_currentGraphs;
     QStringList m_staleGraphs;
 

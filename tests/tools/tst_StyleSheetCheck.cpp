@@ -44,6 +44,7 @@ class tst_StyleSheetCheck : public QObject
 private slots:
     void warnings_data();
     void warnings();
+    void qrcNameThatIsNoRegularFileAsAPath();
     void missingSheetIsNoFault();
 };
 
@@ -105,6 +106,38 @@ void tst_StyleSheetCheck::warnings_data()
                                             "pixmap_3): it leaves a renamed one as it is")};
     QTest::newRow("another property")
             << QStringLiteral("QPushButton { qproperty-flat: true; }") << QStringList();
+    QTest::newRow("a sheet inside the sheet, with a url of a FIFO in its quotes")
+            << QStringLiteral("QToolButton {\n  qproperty-styleSheet: \"border-image: "
+                              "url(<root>/fifo) 4;\"; }")
+            << QStringList{kSheet
+                           + QStringLiteral(":2:3: warning: qproperty-styleSheet: a style sheet "
+                                            "inside the style sheet, which Qt applies anew each "
+                                            "time it polishes a widget")};
+    QTest::newRow("rich-text help texts and the bar's own texts")
+            << QStringLiteral("QToolButton { qproperty-toolTip: \"<img src='x.png'>\";\n"
+                              "Qproperty-\\000074ext: x;\n qproperty-text: url(<root>/fifo) }")
+            << QStringList{kSheet
+                                   + QStringLiteral(":1:15: warning: qproperty-toolTip: a help "
+                                                    "text that Qt shows as rich text, loading "
+                                                    "its pictures from any file"),
+                           kSheet
+                                   + QStringLiteral(":2:1: warning: qproperty-text: one of the "
+                                                    "texts that the bar sets itself"),
+                           kSheet
+                                   + QStringLiteral(":3:2: warning: qproperty-text: one of the "
+                                                    "texts that the bar sets itself")};
+    QTest::newRow("SVG picture that names another file")
+            << QStringLiteral("a {}\nb { image: url(<root>/names.svg) }")
+            << QStringList{kSheet
+                           + QStringLiteral(":2:12: warning: url(<root>/names.svg): the picture "
+                                            "\"<root>/names.svg\" names other files, which Qt "
+                                            "would load with it")};
+    QTest::newRow("picture over the bound")
+            << QStringLiteral("b { border-image: url(<root>/large.svg) 4 }")
+            << QStringList{kSheet
+                           + QStringLiteral(":1:19: warning: url(<root>/large.svg): the picture "
+                                            "\"<root>/large.svg\" decodes or inflates to more "
+                                            "than 128 MiB")};
 }
 
 void tst_StyleSheetCheck::warnings()
@@ -114,6 +147,13 @@ void tst_StyleSheetCheck::warnings()
     const InstallationTree tree;
     QVERIFY(tree.isValid());
     QVERIFY(tree.writeFile(QStringLiteral("level.png"), QByteArray()));
+    QVERIFY(tree.writeFile(QStringLiteral("names.svg"),
+                           "<svg xmlns='http://www.w3.org/2000/svg' "
+                           "xmlns:xlink='http://www.w3.org/1999/xlink'><image "
+                           "xlink:href='level.png'/></svg>"));
+    QVERIFY(tree.writeFile(QStringLiteral("large.svg"),
+                           "<svg xmlns='http://www.w3.org/2000/svg' width='20000' "
+                           "height='20000'/>"));
     QVERIFY(::mkfifo(QFile::encodeName(tree.root() + QStringLiteral("/fifo")).constData(), 0600)
             == 0);
     QVERIFY(tree.writeStyleSheet(sheet.replace(QLatin1String("<root>"), tree.root()).toUtf8()));
@@ -125,6 +165,33 @@ void tst_StyleSheetCheck::warnings()
         expected.append(warning.replace(QLatin1String("<root>"), tree.root())
                                 .replace(QLatin1String("<cwd>"), QDir::currentPath()));
     QCOMPARE(shown(report.findings), expected);
+}
+
+// The bar reads a "qrc:" name both as a resource and as a path relative to the working directory,
+// and leaves it out when the path names anything but a regular file: the checker, which takes
+// the host's resources as present, still warns about the path.
+void tst_StyleSheetCheck::qrcNameThatIsNoRegularFileAsAPath()
+{
+    const InstallationTree tree;
+    QVERIFY(tree.isValid());
+    QVERIFY(QDir(tree.root()).mkpath(QStringLiteral("qrc:/style")));
+    QVERIFY(::mkfifo(QFile::encodeName(tree.root() + QStringLiteral("/qrc:/style/a.png"))
+                             .constData(),
+                     0600)
+            == 0);
+    QVERIFY(tree.writeStyleSheet("a { image: url(qrc:/style/a.png) }"));
+    const QString previousWorkingDir = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(tree.root()));
+
+    CheckReport report;
+    StyleSheetCheck(QDir(tree.root())).run(report);
+    QDir::setCurrent(previousWorkingDir);
+    QCOMPARE(shown(report.findings),
+             QStringList{kSheet
+                         + QStringLiteral(":1:12: warning: url(qrc:/style/a.png): "
+                                          "\"qrc:/style/a.png\" is no regular file (seen from the "
+                                          "working directory %1 for a relative name)")
+                                   .arg(tree.root())});
 }
 
 void tst_StyleSheetCheck::missingSheetIsNoFault()

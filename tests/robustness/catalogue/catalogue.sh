@@ -425,6 +425,39 @@ stylesheet-renames()
         --bars 100 --graph "$sand"
 }
 
+row stylesheet-nested
+stylesheet-nested()
+{
+    styled 'QToolButton { qproperty-styleSheet: "QToolButton { qproperty-styleSheet: x; }"; } * { qproperty-styleSheet: "* { qproperty-styleSheet: x; }"; }'
+    run stylesheet-nested "the style sheet sets a sheet inside a sheet on the levels and on every widget, 100 bars" \
+        --bars 100 --graph "$sand"
+}
+
+row stylesheet-hidden-urls
+stylesheet-hidden-urls()
+{
+    styled "QToolButton { qproperty-styleSheet: \"border-image: url($root/fifo) 4;\"; qproperty-toolTip: \"<img src='$root/fifo'>\"; qproperty-whatsThis: \"<img src='/dev/zero'>\"; } QMenu { qproperty-styleSheet: 'image: url(/dev/stdin);'; } QToolButton { qproperty-text: \"X\"; }"
+    mkfifo "$root/fifo"
+    run stylesheet-hidden-urls "a FIFO and standard input inside quoted sheets, rich-text help texts of a FIFO and /dev/zero, the levels' texts replaced, 100 bars" \
+        --bars 100 --graph "$sand"
+}
+
+row stylesheet-pictures
+stylesheet-pictures()
+{
+    fresh
+    local pictures="$root/resource/product/light"
+    printf '%s' "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' width='16' height='16'><image width='16' height='16' xlink:href='$pictures/self.svg'/></svg>" > "$pictures/self.svg"
+    printf '%s' "<svg xmlns='http://www.w3.org/2000/svg' width='20000' height='20000'><rect width='20000' height='20000' fill='red'/></svg>" > "$pictures/large.svg"
+    printf '\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x4e\x20\0\0\x4e\x20\x08\x06\0\0\0' > "$pictures/large.png"
+    { printf '%s' "<svg xmlns='http://www.w3.org/2000/svg' width='16' height='16'><!--"
+      head -c 1073741824 /dev/zero | tr '\0' ' '
+      printf '%s' '--></svg>'; } | gzip -1 > "$pictures/inflating.svgz"
+    printf '%s\n' "QToolButton#button_0 { border-image: url($pictures/self.svg) 4; } QToolButton#button_1 { border-image: url($pictures/large.svg) 4; } QToolButton#button_2 { border-image: url($pictures/large.png) 4; } QToolButton#button_3 { border-image: url($pictures/inflating.svgz) 4; }" >> "$style"
+    run stylesheet-pictures "pictures that include themselves, declare 20000 x 20000 px (SVG of 137 bytes, PNG header) or inflate to 1 GiB (.svgz of about 1 MB), 10 bars" \
+        --bars 10 --graph "$sand"
+}
+
 if [ "${1:-}" = --list ]; then
     printf '%s\n' "${rows[@]}"
     exit 0
