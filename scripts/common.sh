@@ -18,7 +18,7 @@ BREADCRUMB_DEMO_START=(--graph treatment/sand-filters.svg --open-menu 2)
 # scripts/test-valgrind.sh; on Debian it needs glibc's debug symbols (libc6-dbg) to start at all.
 BREADCRUMB_PACKAGES=(cmake ninja-build g++ qtbase5-dev qtbase5-dev-tools liblog4cplus-dev
                      libqt5svg5-dev qttools5-dev-tools fonts-dejavu-core pkg-config valgrind
-                     libc6-dbg)
+                     libc6-dbg zlib1g-dev)
 
 # The cases that check the hardened binaries and the Debian packages need these besides:
 # dpkg-buildflags and dpkg-shlibdeps (dpkg-dev), hardening-check (devscripts) and lintian. Without
