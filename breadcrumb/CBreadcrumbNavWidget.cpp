@@ -6,6 +6,7 @@
 #include "CLevelAccessible.h"
 #include "CLevelFitter.h"
 #include "CLevelKeyNavigator.h"
+#include "CLevelMenuLayout.h"
 #include "CMenuChoiceGuard.h"
 #include "CNavInfoManage.h"
 #include "CStyleSheetText.h"
@@ -237,6 +238,8 @@ void CBreadcrumbNavWidget::initUi()
         button->setMenu(new QMenu(this));
         CLevelFitter::watchLevel(button);
         CLevelKeyNavigator::watchLevel(button);
+        // After the navigator, which makes the entry on display the active one as the menu opens.
+        CLevelMenuLayout::watchLevel(button);
         CLevelAccessible::watchLevel(button);
 
         auto *separator = new QPushButton(this);

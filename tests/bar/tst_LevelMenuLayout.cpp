@@ -1,0 +1,364 @@
+// SPDX-FileCopyrightText: 2026 The BreadcrumbNav developers
+// SPDX-License-Identifier: BSD-3-Clause
+#include "BarProbe.h"
+#include "LargeLevelTree.h"
+#include "PluginBar.h"
+#include "PopupCatcher.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+#include <QWindow>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+constexpr int UnitLevel = 2; // Plant > Area > Unit
+
+QRect availableScreen()
+{
+    return QGuiApplication::primaryScreen()->availableGeometry();
+}
+
+QRect globalRect(const QWidget *widget)
+{
+    return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+}
+
+bool inView(const QMenu *menu, QAction *entry)
+{
+    const QRect geometry = menu->actionGeometry(entry);
+    return !geometry.isEmpty() && menu->rect().contains(geometry);
+}
+
+QString activeText(const QMenu *menu)
+{
+    return menu->activeAction() ? menu->activeAction()->text() : QString();
+}
+
+// The plug-in's bar in a host window at the top or the bottom of the screen, the bar in the
+// window's top row, on the node `current` of a large level.
+class Host
+{
+public:
+    enum Place { Top, Bottom };
+
+    Host(const LargeLevelTree &tree, int current, Place place, Qt::LayoutDirection direction)
+        : m_probe(m_plugin.bar())
+    {
+        if (!m_plugin.bar())
+            return;
+        auto *layout = new QVBoxLayout(&m_window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(m_plugin.bar());
+        layout->addStretch(1);
+        m_window.setLayoutDirection(direction);
+        const QRect screen = availableScreen();
+        const int height = 120;
+        const int top = place == Top ? screen.top() : screen.bottom() + 1 - height;
+        m_window.setGeometry(screen.left(), top, qMin(1200, screen.width()), height);
+        m_probe.setCurrentGraph(tree.graphFile(current), tree.name(current));
+    }
+
+    bool show()
+    {
+        if (!m_plugin.bar())
+            return false;
+        m_window.show();
+        m_window.activateWindow();
+        return QTest::qWaitForWindowActive(&m_window);
+    }
+
+    const BarProbe &probe() const { return m_probe; }
+    QToolButton *level() const { return m_probe.button(UnitLevel); }
+
+    // Opens the large level's menu with Down on the focused level, or with a click, runs `inMenu`
+    // on it and closes it; the menu that opened.
+    QWidget *open(bool byClick, const std::function<void(QMenu *)> &inMenu)
+    {
+        QToolButton *unitLevel = level();
+        QWindow *window = m_window.windowHandle();
+        return PopupCatcher::firstPopupDuring(
+                [=] {
+                    if (byClick) {
+                        const QPoint center
+                                = unitLevel->mapTo(&m_window, unitLevel->rect().center());
+                        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, center);
+                    } else {
+                        unitLevel->setFocus(Qt::TabFocusReason);
+                        QTest::keyClick(window, Qt::Key_Down);
+                    }
+                },
+                [inMenu](QMenu *menu) {
+                    inMenu(menu);
+                    menu->close();
+                });
+    }
+
+private:
+    PluginBar m_plugin;
+    QWidget m_window; // destroyed first, with the bar it holds
+    BarProbe m_probe;
+};
+
+void sendWheel(QMenu *menu, int notches)
+{
+    const QPointF inside(menu->width() / 2.0, menu->height() / 2.0);
+    QWheelEvent wheel(inside, menu->mapToGlobal(inside.toPoint()), QPoint(),
+                      QPoint(0, 120 * notches), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                      false);
+    QApplication::sendEvent(menu, &wheel);
+}
+
+void keyInMenu(QMenu *menu, Qt::Key key, int times = 1)
+{
+    for (int press = 0; press < times; ++press)
+        QTest::keyClick(menu->windowHandle(), key);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Qt::LayoutDirection)
+
+// A level's menu at plant scale, on the screen it opens on: never wider than half the screen,
+// never over its level, always on the screen, opened with the entry on display in view, and every
+// entry reached by the keys and by the wheel. The bar is the loaded plug-in's.
+class tst_LevelMenuLayout : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void menuFitsBesideItsLevel_data();
+    void menuFitsBesideItsLevel();
+    void keysReachEveryEntry_data();
+    void keysReachEveryEntry();
+    void wheelReachesEveryEntry();
+    void allEntriesStayInTheMenu();
+
+private:
+    // The number of siblings whose menu, shown whole, is taller than the screen by `screens`.
+    int siblingsFor(double screens) const;
+
+    int m_entryHeight = 0;
+    int m_frameHeight = 0;
+};
+
+// An entry's height and the menu's frame, from the menu of a small level, which Qt lays out whole.
+void tst_LevelMenuLayout::initTestCase()
+{
+    const LargeLevelTree tree(2);
+    QVERIFY(tree.isValid());
+    PluginBar plugin;
+    QVERIFY2(plugin.bar(), qPrintable(plugin.errorString()));
+    const BarProbe probe(plugin.bar());
+    QVERIFY(probe.setCurrentGraph(tree.graphFile(0), tree.name(0)));
+    QMenu *menu = probe.menu(UnitLevel);
+    QVERIFY(menu);
+    m_entryHeight = menu->actionGeometry(menu->actions().at(0)).height();
+    m_frameHeight = menu->sizeHint().height() - 2 * m_entryHeight;
+    QVERIFY(m_entryHeight > 0);
+}
+
+int tst_LevelMenuLayout::siblingsFor(double screens) const
+{
+    const int screenHeight = availableScreen().height();
+    return int(screens * (screenHeight - m_frameHeight) / m_entryHeight) + 1;
+}
+
+void tst_LevelMenuLayout::menuFitsBesideItsLevel_data()
+{
+    QTest::addColumn<double>("screens");
+    QTest::addColumn<int>("place");
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::addColumn<bool>("byClick");
+
+    const int top = Host::Top;
+    const int bottom = Host::Bottom;
+    QTest::newRow("a level that fits") << 0.3 << top << Qt::LeftToRight << false;
+    QTest::newRow("the smallest level taller than the screen")
+            << 1.0 << top << Qt::LeftToRight << false;
+    QTest::newRow("the smallest level taller than the screen, by a click")
+            << 1.0 << top << Qt::LeftToRight << true;
+    QTest::newRow("a level five screens tall") << 5.0 << top << Qt::LeftToRight << false;
+    QTest::newRow("a level five screens tall, at the bottom of the screen")
+            << 5.0 << bottom << Qt::LeftToRight << false;
+    QTest::newRow("a level five screens tall, right to left")
+            << 5.0 << top << Qt::RightToLeft << true;
+}
+
+void tst_LevelMenuLayout::menuFitsBesideItsLevel()
+{
+    QFETCH(double, screens);
+    QFETCH(int, place);
+    QFETCH(Qt::LayoutDirection, direction);
+    QFETCH(bool, byClick);
+    const LargeLevelTree tree(siblingsFor(screens));
+    QVERIFY(tree.isValid());
+    // Near the end, where a menu laid out from its first entry would not show it.
+    const int current = tree.siblings() - 2;
+    Host host(tree, current, Host::Place(place), direction);
+    QVERIFY(host.show());
+    const QRect screen = availableScreen();
+    const QRect level = globalRect(host.level());
+
+    QRect geometry;
+    bool currentInView = false;
+    bool oneColumn = true;
+    QString active;
+    QWidget *menu = host.open(byClick, [&](QMenu *open) {
+        geometry = open->geometry();
+        active = activeText(open);
+        currentInView = open->activeAction() && inView(open, open->activeAction());
+        int column = -1;
+        for (QAction *entry : open->actions()) {
+            const QRect entryGeometry = open->actionGeometry(entry);
+            if (entryGeometry.isEmpty())
+                continue;
+            oneColumn &= column < 0 || entryGeometry.x() == column;
+            column = entryGeometry.x();
+        }
+    });
+
+    QCOMPARE(menu, host.probe().menu(UnitLevel));
+    QVERIFY2(geometry.width() <= screen.width() / 2, qPrintable(QString::number(geometry.width())));
+    QVERIFY2(screen.contains(geometry),
+             qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                .arg(geometry.x())
+                                .arg(geometry.y())
+                                .arg(geometry.width())
+                                .arg(geometry.height())));
+    QVERIFY(!geometry.intersects(level));
+    QVERIFY(oneColumn);
+    QCOMPARE(active, tree.name(current));
+    QVERIFY(currentInView);
+    // Beside the level: below or above it, starting at its leading edge where the screen allows.
+    const int leadingEdge = direction == Qt::LeftToRight ? geometry.left() - level.left()
+                                                         : level.right() - geometry.right();
+    QCOMPARE(leadingEdge, 0);
+}
+
+void tst_LevelMenuLayout::keysReachEveryEntry_data()
+{
+    QTest::addColumn<double>("screens");
+    QTest::newRow("the smallest level taller than the screen") << 1.0;
+    QTest::newRow("a level five screens tall") << 5.0;
+}
+
+// Home and End reach the ends, Page Up and Page Down move a window's worth and stop at the ends,
+// Up and Down move one entry and go round; whatever is active is in view.
+void tst_LevelMenuLayout::keysReachEveryEntry()
+{
+    QFETCH(double, screens);
+    const LargeLevelTree tree(siblingsFor(screens));
+    QVERIFY(tree.isValid());
+    const int last = tree.siblings() - 1;
+    Host host(tree, last / 2, Host::Top, Qt::LeftToRight);
+    QVERIFY(host.show());
+
+    QStringList reached;
+    QStringList reachedByDown;
+    QList<bool> allInView;
+    int page = 0;
+    host.open(false, [&](QMenu *menu) {
+        const auto note = [&] {
+            reached.append(activeText(menu));
+            allInView.append(menu->activeAction() && inView(menu, menu->activeAction()));
+        };
+        keyInMenu(menu, Qt::Key_End);
+        note();
+        keyInMenu(menu, Qt::Key_Home);
+        note();
+        keyInMenu(menu, Qt::Key_PageDown);
+        note();
+        page = menu->actions().indexOf(menu->activeAction());
+        keyInMenu(menu, Qt::Key_PageUp);
+        note();
+        keyInMenu(menu, Qt::Key_Up); // round to the last entry
+        note();
+        keyInMenu(menu, Qt::Key_Down); // and back to the first
+        note();
+        for (int entry = 0; entry < last; ++entry) {
+            keyInMenu(menu, Qt::Key_Down);
+            reachedByDown.append(activeText(menu));
+            allInView.append(menu->activeAction() && inView(menu, menu->activeAction()));
+        }
+        keyInMenu(menu, Qt::Key_PageDown); // stays on the last entry
+        note();
+    });
+
+    QVERIFY(page > 1);
+    QCOMPARE(reached,
+             (QStringList{tree.name(last), tree.name(0), tree.name(page), tree.name(0),
+                          tree.name(last), tree.name(0), tree.name(last)}));
+    QCOMPARE(reachedByDown.size(), last);
+    for (int entry = 1; entry <= last; ++entry)
+        QCOMPARE(reachedByDown.at(entry - 1), tree.name(entry));
+    QVERIFY(!allInView.contains(false));
+}
+
+// The wheel scrolls the menu to its last entry, which a click chooses.
+void tst_LevelMenuLayout::wheelReachesEveryEntry()
+{
+    const LargeLevelTree tree(siblingsFor(5.0));
+    QVERIFY(tree.isValid());
+    const int last = tree.siblings() - 1;
+    Host host(tree, 0, Host::Top, Qt::LeftToRight);
+    QVERIFY(host.show());
+    QSignalSpy clicked(host.probe().bar(), SIGNAL(sigNodeClicked(QString, QString, int, QString)));
+
+    bool lastInView = false;
+    bool firstInView = true;
+    PopupCatcher::firstPopupDuring(
+            [&] {
+                host.level()->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(host.level()->window()->windowHandle(), Qt::Key_Down);
+            },
+            [&](QMenu *menu) {
+                QAction *lastEntry = menu->actions().at(last);
+                for (int turn = 0; turn <= last && !inView(menu, lastEntry); ++turn)
+                    sendWheel(menu, -1);
+                lastInView = inView(menu, lastEntry);
+                firstInView = inView(menu, menu->actions().first());
+                QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                                  menu->actionGeometry(lastEntry).center());
+                if (menu->isVisible())
+                    menu->close();
+            });
+
+    QVERIFY(lastInView);
+    QVERIFY(!firstInView);
+    QCOMPARE(clicked.count(), 1);
+    QCOMPARE(clicked.first().at(0).toString(), tree.name(last));
+    QCOMPARE(clicked.first().at(1).toString(), QStringLiteral("units/%1").arg(last));
+}
+
+// However the menu shows them, every sibling stays an entry of it, in order, and a later graph
+// refills it as before.
+void tst_LevelMenuLayout::allEntriesStayInTheMenu()
+{
+    const LargeLevelTree tree(siblingsFor(2.0));
+    QVERIFY(tree.isValid());
+    Host host(tree, 3, Host::Top, Qt::LeftToRight);
+    QVERIFY(host.show());
+    host.open(false, [](QMenu *menu) { keyInMenu(menu, Qt::Key_End); });
+
+    QStringList names;
+    for (int index = 0; index < tree.siblings(); ++index)
+        names.append(tree.name(index));
+    QCOMPARE(host.probe().entryTexts(UnitLevel), names);
+    QVERIFY(host.probe().setCurrentGraph(tree.graphFile(5), tree.name(5)));
+    QCOMPARE(host.probe().entryTexts(UnitLevel), names);
+}
+
+QTEST_MAIN(tst_LevelMenuLayout)
+#include "tst_LevelMenuLayout.moc"
