@@ -150,13 +150,16 @@ BENCHMARK_CAPTURE(BM_SetCurrentGraph, shown, true)
 
 // A level's menu on a shown bar with `siblings` entries at levels 1 to 3, each iteration on a new
 // bar: filling the menus on the first setCurrentGraph (`fill_ms`), the first popup of the
-// level-3 menu, which lays out all its entries (`popup_ms`), and refilling every menu on the
-// next setCurrentGraph (`refill_ms`). The benchmark's time is the three together.
+// level-3 menu after it (`popup_ms`), a later popup of the same menu (`reopen_ms`), and
+// refilling every menu on the next setCurrentGraph (`refill_ms`). Each popup is opened below the
+// level, as a press on it opens it, and includes its first paint. The benchmark's time is the
+// four together.
 void BM_LevelMenu(benchmark::State &state)
 {
     const int siblings = static_cast<int>(state.range(0));
     double fill = 0;
     double popup = 0;
+    double reopen = 0;
     double refill = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -171,8 +174,17 @@ void BM_LevelMenu(benchmark::State &state)
             fixture.bar->setCurrentGraph(fixture.clicks[0].data, fixture.clicks[0].name);
             returnToEventLoop();
         });
+        const QPoint below = fixture.host->mapToGlobal(QPoint(0, 40));
         popup += secondsOf([&] {
-            menu->popup(fixture.host->mapToGlobal(QPoint(0, 40)));
+            menu->popup(below);
+            returnToEventLoop();
+        });
+        state.PauseTiming();
+        menu->hide();
+        returnToEventLoop();
+        state.ResumeTiming();
+        reopen += secondsOf([&] {
+            menu->popup(below);
             returnToEventLoop();
         });
         state.PauseTiming();
@@ -196,9 +208,10 @@ void BM_LevelMenu(benchmark::State &state)
     }
     state.counters["fill_ms"] = fill * 1e3 / state.iterations();
     state.counters["popup_ms"] = popup * 1e3 / state.iterations();
+    state.counters["reopen_ms"] = reopen * 1e3 / state.iterations();
     state.counters["refill_ms"] = refill * 1e3 / state.iterations();
 }
-BENCHMARK(BM_LevelMenu)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LevelMenu)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The same menu work without the bar: clear three styled menus and refill each with `entries`
 // actions through the calls the bar uses. What the bar costs beyond this is its own; the largest
