@@ -6,6 +6,7 @@
 #include "CLevelAccessible.h"
 #include "CLevelFitter.h"
 #include "CLevelKeyNavigator.h"
+#include "CLevelMenuElider.h"
 #include "CLevelMenuLayout.h"
 #include "CMenuChoiceGuard.h"
 #include "CNavInfoManage.h"
@@ -240,6 +241,7 @@ void CBreadcrumbNavWidget::initUi()
         CLevelKeyNavigator::watchLevel(button);
         // After the navigator, which makes the entry on display the active one as the menu opens.
         CLevelMenuLayout::watchLevel(button);
+        CLevelMenuElider::watchLevel(button);
         CLevelAccessible::watchLevel(button);
 
         auto *separator = new QPushButton(this);

@@ -40,10 +40,22 @@ QByteArray navigation(const QStringList &names)
 
 LargeLevelTree::LargeLevelTree(int siblings, const QStringList &names)
 {
+    QStringList numbered;
     for (int index = 0; index < siblings; ++index)
-        m_names.append(QStringLiteral("%1 %2")
-                               .arg(names.at(index % names.size()))
-                               .arg(index, 4, 10, QLatin1Char('0')));
+        numbered.append(QStringLiteral("%1 %2")
+                                .arg(names.at(index % names.size()))
+                                .arg(index, 4, 10, QLatin1Char('0')));
+    write(numbered);
+}
+
+LargeLevelTree::LargeLevelTree(const QStringList &names)
+{
+    write(names);
+}
+
+void LargeLevelTree::write(const QStringList &names)
+{
+    m_names = names;
     const QByteArray sheet = sampleStyleSheet();
     m_valid = m_tree.isValid() && !sheet.isEmpty() && m_tree.writeButtonGroups(ButtonGroups)
             && m_tree.writeNavigation(navigation(m_names)) && m_tree.writeStyleSheet(sheet);

@@ -10,7 +10,10 @@
 #include <QMenu>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QToolButton>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <QWindow>
@@ -144,6 +147,8 @@ private slots:
     void keysReachEveryEntry();
     void wheelReachesEveryEntry();
     void allEntriesStayInTheMenu();
+    void longNamesAreShortenedBesideTheirLevel_data();
+    void longNamesAreShortenedBesideTheirLevel();
 
 private:
     // The number of siblings whose menu, shown whole, is taller than the screen by `screens`.
@@ -358,6 +363,82 @@ void tst_LevelMenuLayout::allEntriesStayInTheMenu()
     QCOMPARE(host.probe().entryTexts(UnitLevel), names);
     QVERIFY(host.probe().setCurrentGraph(tree.graphFile(5), tree.name(5)));
     QCOMPARE(host.probe().entryTexts(UnitLevel), names);
+}
+
+void tst_LevelMenuLayout::longNamesAreShortenedBesideTheirLevel_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::addColumn<bool>("wholeTip"); // the tool tip holds the whole name, else its start
+
+    const QString long251
+            = QStringLiteral("Secondary Clarifier ").repeated(12) + QStringLiteral("Drive");
+    QTest::newRow("251 characters") << long251 << Qt::LeftToRight << true;
+    QTest::newRow("251 characters, right to left") << long251 << Qt::RightToLeft << true;
+    QTest::newRow("markup") << QStringLiteral("<b>Bold</b> ") + long251 << Qt::LeftToRight << true;
+    QTest::newRow("10,000 lines") << QStringLiteral("Line\n").repeated(10000) << Qt::LeftToRight
+                                  << false;
+    QString accents(2000, QChar(0x0301));
+    accents.prepend(QLatin1Char('a'));
+    QTest::newRow("2,000 combining accents")
+            << accents + QStringLiteral(" wide ").repeated(60) << Qt::LeftToRight << false;
+}
+
+// An entry is no wider than its menu, which stays beside its level at most half the screen wide,
+// and one line high; a shortened entry shows its whole name as a tool tip, and its text() and the
+// host's values stay whole.
+void tst_LevelMenuLayout::longNamesAreShortenedBesideTheirLevel()
+{
+    QFETCH(QString, name);
+    QFETCH(Qt::LayoutDirection, direction);
+    QFETCH(bool, wholeTip);
+    const LargeLevelTree tree(QStringList{QStringLiteral("Short"), name});
+    QVERIFY(tree.isValid());
+    Host host(tree, 0, Host::Top, direction);
+    QVERIFY(host.show());
+    QSignalSpy clicked(host.probe().bar(), SIGNAL(sigNodeClicked(QString, QString, int, QString)));
+    const QRect screen = availableScreen();
+    const QRect level = globalRect(host.level());
+
+    QRect geometry;
+    int shortHeight = 0;
+    int longHeight = 0;
+    QString entryText;
+    QString tip;
+    host.open(false, [&](QMenu *menu) {
+        geometry = menu->geometry();
+        QAction *longEntry = menu->actions().at(1);
+        shortHeight = menu->actionGeometry(menu->actions().at(0)).height();
+        longHeight = menu->actionGeometry(longEntry).height();
+        entryText = longEntry->text();
+        const QPoint inside(menu->width() / 2, menu->actionGeometry(longEntry).center().y());
+        QHelpEvent help(QEvent::ToolTip, inside, menu->mapToGlobal(inside));
+        QApplication::sendEvent(menu, &help);
+        if (QToolTip::isVisible())
+            tip = QToolTip::text();
+        QToolTip::hideText();
+        keyInMenu(menu, Qt::Key_Down);
+        keyInMenu(menu, Qt::Key_Return);
+    });
+
+    QVERIFY(geometry.width() <= screen.width() / 2);
+    QVERIFY(screen.contains(geometry));
+    QVERIFY(!geometry.intersects(level));
+    const int leadingEdge = direction == Qt::LeftToRight ? geometry.left() - level.left()
+                                                         : level.right() - geometry.right();
+    QCOMPARE(leadingEdge, 0);
+    QCOMPARE(longHeight, shortHeight);
+    QCOMPARE(entryText, name);
+    QVERIFY(!tip.isEmpty());
+    if (wholeTip) {
+        QCOMPARE(Qt::mightBeRichText(name) ? QTextDocumentFragment::fromHtml(tip).toPlainText()
+                                           : tip,
+                 name);
+    } else {
+        QVERIFY(name.startsWith(tip.left(tip.size() - 1)));
+    }
+    QCOMPARE(clicked.count(), 1);
+    QCOMPARE(clicked.first().at(0).toString(), name);
 }
 
 QTEST_MAIN(tst_LevelMenuLayout)
