@@ -82,9 +82,10 @@ bool CLevelEntryText::needsShortening(const QString &text, const QFontMetrics &m
 QString CLevelEntryText::told(const QString &text, const QFontMetrics &metrics, const QRect &screen)
 {
     // A screenful: as many lines as the screen holds, each as many average characters long as
-    // its width holds.
-    const int lines = qMax(1, screen.height() / qMax(1, metrics.lineSpacing()));
-    const int length = lines * qMax(1, screen.width() / qMax(1, metrics.averageCharWidth()));
+    // its width holds; where no screen is known, a large one's.
+    const QRect area = screen.isEmpty() ? QRect(0, 0, 3840, 2160) : screen;
+    const int lines = qMax(1, area.height() / qMax(1, metrics.lineSpacing()));
+    const int length = lines * qMax(1, area.width() / qMax(1, metrics.averageCharWidth()));
     QString name = plain(head(text, length));
     if (text.size() > length)
         name.append(Ellipsis);

@@ -5,6 +5,7 @@
 #include "PluginBar.h"
 #include "PopupCatcher.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
@@ -149,6 +150,8 @@ private slots:
     void allEntriesStayInTheMenu();
     void longNamesAreShortenedBesideTheirLevel_data();
     void longNamesAreShortenedBesideTheirLevel();
+    void screenReadersHearAnEntryUpToAScreenful_data();
+    void screenReadersHearAnEntryUpToAScreenful();
 
 private:
     // The number of siblings whose menu, shown whole, is taller than the screen by `screens`.
@@ -439,6 +442,49 @@ void tst_LevelMenuLayout::longNamesAreShortenedBesideTheirLevel()
     }
     QCOMPARE(clicked.count(), 1);
     QCOMPARE(clicked.first().at(0).toString(), name);
+}
+
+void tst_LevelMenuLayout::screenReadersHearAnEntryUpToAScreenful_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("whole");
+    QTest::newRow("a name with an ampersand") << QStringLiteral("R&D Pumps && Valves") << true;
+    QTest::newRow("251 characters")
+            << QStringLiteral("Secondary Clarifier ").repeated(12) + QStringLiteral("Drive")
+            << true;
+    QTest::newRow("a million characters") << QStringLiteral("Sludge ").repeated(150000) << false;
+}
+
+// A screen reader reads an entry's name as the user reads it, and of a name longer than a
+// screen could show, as much as a screen shows, ending in an ellipsis.
+void tst_LevelMenuLayout::screenReadersHearAnEntryUpToAScreenful()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, whole);
+    const LargeLevelTree tree(QStringList{QStringLiteral("Short"), name});
+    QVERIFY(tree.isValid());
+    Host host(tree, 0, Host::Top, Qt::LeftToRight);
+    QVERIFY(host.show());
+    QAccessibleInterface *menu
+            = QAccessible::queryAccessibleInterface(host.probe().menu(UnitLevel));
+    QVERIFY(menu);
+    QCOMPARE(menu->childCount(), 2);
+    QAccessibleInterface *entry = menu->child(1);
+    QVERIFY(entry);
+
+    const QString heard = entry->text(QAccessible::Name);
+
+    if (whole) {
+        QCOMPARE(heard, name);
+        return;
+    }
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QVERIFY(heard.endsWith(QChar(0x2026)));
+    QVERIFY(name.startsWith(heard.chopped(1)));
+    // No more than a screenful of the narrowest text a font draws, a character a pixel.
+    QVERIFY2(heard.size() < screen.width() * screen.height() / 64,
+             qPrintable(QString::number(heard.size())));
+    QVERIFY(heard.size() > 1000);
 }
 
 QTEST_MAIN(tst_LevelMenuLayout)
