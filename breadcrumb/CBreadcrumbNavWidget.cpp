@@ -4,6 +4,7 @@
 
 #include "CFileStyle.h"
 #include "CLevelAccessible.h"
+#include "CLevelEntryFinder.h"
 #include "CLevelFitter.h"
 #include "CLevelKeyNavigator.h"
 #include "CLevelMenuElider.h"
@@ -242,6 +243,7 @@ void CBreadcrumbNavWidget::initUi()
         // After the navigator, which makes the entry on display the active one as the menu opens.
         CLevelMenuLayout::watchLevel(button);
         CLevelMenuElider::watchLevel(button);
+        CLevelEntryFinder::watchLevel(button);
         CLevelAccessible::watchLevel(button);
 
         auto *separator = new QPushButton(this);

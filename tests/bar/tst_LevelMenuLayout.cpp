@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: BSD-3-Clause
 #include "BarProbe.h"
 #include "LargeLevelTree.h"
-#include "PluginBar.h"
+#include "MenuHost.h"
 #include "PopupCatcher.h"
 
 #include <QAccessible>
@@ -25,93 +25,10 @@
 
 namespace {
 
-constexpr int UnitLevel = 2; // Plant > Area > Unit
-
-QRect availableScreen()
-{
-    return QGuiApplication::primaryScreen()->availableGeometry();
-}
-
 QRect globalRect(const QWidget *widget)
 {
     return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
 }
-
-bool inView(const QMenu *menu, QAction *entry)
-{
-    const QRect geometry = menu->actionGeometry(entry);
-    return !geometry.isEmpty() && menu->rect().contains(geometry);
-}
-
-QString activeText(const QMenu *menu)
-{
-    return menu->activeAction() ? menu->activeAction()->text() : QString();
-}
-
-// The plug-in's bar in a host window at the top or the bottom of the screen, the bar in the
-// window's top row, on the node `current` of a large level.
-class Host
-{
-public:
-    enum Place { Top, Bottom };
-
-    Host(const LargeLevelTree &tree, int current, Place place, Qt::LayoutDirection direction)
-        : m_probe(m_plugin.bar())
-    {
-        if (!m_plugin.bar())
-            return;
-        auto *layout = new QVBoxLayout(&m_window);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(m_plugin.bar());
-        layout->addStretch(1);
-        m_window.setLayoutDirection(direction);
-        const QRect screen = availableScreen();
-        const int height = 120;
-        const int top = place == Top ? screen.top() : screen.bottom() + 1 - height;
-        m_window.setGeometry(screen.left(), top, qMin(1200, screen.width()), height);
-        m_probe.setCurrentGraph(tree.graphFile(current), tree.name(current));
-    }
-
-    bool show()
-    {
-        if (!m_plugin.bar())
-            return false;
-        m_window.show();
-        m_window.activateWindow();
-        return QTest::qWaitForWindowActive(&m_window);
-    }
-
-    const BarProbe &probe() const { return m_probe; }
-    QToolButton *level() const { return m_probe.button(UnitLevel); }
-
-    // Opens the large level's menu with Down on the focused level, or with a click, runs `inMenu`
-    // on it and closes it; the menu that opened.
-    QWidget *open(bool byClick, const std::function<void(QMenu *)> &inMenu)
-    {
-        QToolButton *unitLevel = level();
-        QWindow *window = m_window.windowHandle();
-        return PopupCatcher::firstPopupDuring(
-                [=] {
-                    if (byClick) {
-                        const QPoint center
-                                = unitLevel->mapTo(&m_window, unitLevel->rect().center());
-                        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, center);
-                    } else {
-                        unitLevel->setFocus(Qt::TabFocusReason);
-                        QTest::keyClick(window, Qt::Key_Down);
-                    }
-                },
-                [inMenu](QMenu *menu) {
-                    inMenu(menu);
-                    menu->close();
-                });
-    }
-
-private:
-    PluginBar m_plugin;
-    QWidget m_window; // destroyed first, with the bar it holds
-    BarProbe m_probe;
-};
 
 void sendWheel(QMenu *menu, int notches)
 {
@@ -170,7 +87,7 @@ void tst_LevelMenuLayout::initTestCase()
     QVERIFY2(plugin.bar(), qPrintable(plugin.errorString()));
     const BarProbe probe(plugin.bar());
     QVERIFY(probe.setCurrentGraph(tree.graphFile(0), tree.name(0)));
-    QMenu *menu = probe.menu(UnitLevel);
+    QMenu *menu = probe.menu(MenuHost::UnitLevel);
     QVERIFY(menu);
     m_entryHeight = menu->actionGeometry(menu->actions().at(0)).height();
     m_frameHeight = menu->sizeHint().height() - 2 * m_entryHeight;
@@ -179,7 +96,7 @@ void tst_LevelMenuLayout::initTestCase()
 
 int tst_LevelMenuLayout::siblingsFor(double screens) const
 {
-    const int screenHeight = availableScreen().height();
+    const int screenHeight = MenuHost::availableScreen().height();
     return int(screens * (screenHeight - m_frameHeight) / m_entryHeight) + 1;
 }
 
@@ -190,8 +107,8 @@ void tst_LevelMenuLayout::menuFitsBesideItsLevel_data()
     QTest::addColumn<Qt::LayoutDirection>("direction");
     QTest::addColumn<bool>("byClick");
 
-    const int top = Host::Top;
-    const int bottom = Host::Bottom;
+    const int top = MenuHost::Top;
+    const int bottom = MenuHost::Bottom;
     QTest::newRow("a level that fits") << 0.3 << top << Qt::LeftToRight << false;
     QTest::newRow("the smallest level taller than the screen")
             << 1.0 << top << Qt::LeftToRight << false;
@@ -214,9 +131,9 @@ void tst_LevelMenuLayout::menuFitsBesideItsLevel()
     QVERIFY(tree.isValid());
     // Near the end, where a menu laid out from its first entry would not show it.
     const int current = tree.siblings() - 2;
-    Host host(tree, current, Host::Place(place), direction);
+    MenuHost host(tree, current, MenuHost::Place(place), direction);
     QVERIFY(host.show());
-    const QRect screen = availableScreen();
+    const QRect screen = MenuHost::availableScreen();
     const QRect level = globalRect(host.level());
 
     QRect geometry;
@@ -225,8 +142,8 @@ void tst_LevelMenuLayout::menuFitsBesideItsLevel()
     QString active;
     QWidget *menu = host.open(byClick, [&](QMenu *open) {
         geometry = open->geometry();
-        active = activeText(open);
-        currentInView = open->activeAction() && inView(open, open->activeAction());
+        active = MenuHost::activeText(open);
+        currentInView = open->activeAction() && MenuHost::inView(open, open->activeAction());
         int column = -1;
         for (QAction *entry : open->actions()) {
             const QRect entryGeometry = open->actionGeometry(entry);
@@ -237,7 +154,7 @@ void tst_LevelMenuLayout::menuFitsBesideItsLevel()
         }
     });
 
-    QCOMPARE(menu, host.probe().menu(UnitLevel));
+    QCOMPARE(menu, host.probe().menu(MenuHost::UnitLevel));
     QVERIFY2(geometry.width() <= screen.width() / 2, qPrintable(QString::number(geometry.width())));
     QVERIFY2(screen.contains(geometry),
              qPrintable(QStringLiteral("%1,%2 %3x%4")
@@ -270,7 +187,7 @@ void tst_LevelMenuLayout::keysReachEveryEntry()
     const LargeLevelTree tree(siblingsFor(screens));
     QVERIFY(tree.isValid());
     const int last = tree.siblings() - 1;
-    Host host(tree, last / 2, Host::Top, Qt::LeftToRight);
+    MenuHost host(tree, last / 2, MenuHost::Top, Qt::LeftToRight);
     QVERIFY(host.show());
 
     QStringList reached;
@@ -279,8 +196,8 @@ void tst_LevelMenuLayout::keysReachEveryEntry()
     int page = 0;
     host.open(false, [&](QMenu *menu) {
         const auto note = [&] {
-            reached.append(activeText(menu));
-            allInView.append(menu->activeAction() && inView(menu, menu->activeAction()));
+            reached.append(MenuHost::activeText(menu));
+            allInView.append(menu->activeAction() && MenuHost::inView(menu, menu->activeAction()));
         };
         keyInMenu(menu, Qt::Key_End);
         note();
@@ -297,8 +214,8 @@ void tst_LevelMenuLayout::keysReachEveryEntry()
         note();
         for (int entry = 0; entry < last; ++entry) {
             keyInMenu(menu, Qt::Key_Down);
-            reachedByDown.append(activeText(menu));
-            allInView.append(menu->activeAction() && inView(menu, menu->activeAction()));
+            reachedByDown.append(MenuHost::activeText(menu));
+            allInView.append(menu->activeAction() && MenuHost::inView(menu, menu->activeAction()));
         }
         keyInMenu(menu, Qt::Key_PageDown); // stays on the last entry
         note();
@@ -320,7 +237,7 @@ void tst_LevelMenuLayout::wheelReachesEveryEntry()
     const LargeLevelTree tree(siblingsFor(5.0));
     QVERIFY(tree.isValid());
     const int last = tree.siblings() - 1;
-    Host host(tree, 0, Host::Top, Qt::LeftToRight);
+    MenuHost host(tree, 0, MenuHost::Top, Qt::LeftToRight);
     QVERIFY(host.show());
     QSignalSpy clicked(host.probe().bar(), SIGNAL(sigNodeClicked(QString, QString, int, QString)));
 
@@ -333,10 +250,10 @@ void tst_LevelMenuLayout::wheelReachesEveryEntry()
             },
             [&](QMenu *menu) {
                 QAction *lastEntry = menu->actions().at(last);
-                for (int turn = 0; turn <= last && !inView(menu, lastEntry); ++turn)
+                for (int turn = 0; turn <= last && !MenuHost::inView(menu, lastEntry); ++turn)
                     sendWheel(menu, -1);
-                lastInView = inView(menu, lastEntry);
-                firstInView = inView(menu, menu->actions().first());
+                lastInView = MenuHost::inView(menu, lastEntry);
+                firstInView = MenuHost::inView(menu, menu->actions().first());
                 QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, Qt::NoModifier,
                                   menu->actionGeometry(lastEntry).center());
                 if (menu->isVisible())
@@ -356,16 +273,16 @@ void tst_LevelMenuLayout::allEntriesStayInTheMenu()
 {
     const LargeLevelTree tree(siblingsFor(2.0));
     QVERIFY(tree.isValid());
-    Host host(tree, 3, Host::Top, Qt::LeftToRight);
+    MenuHost host(tree, 3, MenuHost::Top, Qt::LeftToRight);
     QVERIFY(host.show());
     host.open(false, [](QMenu *menu) { keyInMenu(menu, Qt::Key_End); });
 
     QStringList names;
     for (int index = 0; index < tree.siblings(); ++index)
         names.append(tree.name(index));
-    QCOMPARE(host.probe().entryTexts(UnitLevel), names);
+    QCOMPARE(host.probe().entryTexts(MenuHost::UnitLevel), names);
     QVERIFY(host.probe().setCurrentGraph(tree.graphFile(5), tree.name(5)));
-    QCOMPARE(host.probe().entryTexts(UnitLevel), names);
+    QCOMPARE(host.probe().entryTexts(MenuHost::UnitLevel), names);
 }
 
 void tst_LevelMenuLayout::longNamesAreShortenedBesideTheirLevel_data()
@@ -397,10 +314,10 @@ void tst_LevelMenuLayout::longNamesAreShortenedBesideTheirLevel()
     QFETCH(bool, wholeTip);
     const LargeLevelTree tree(QStringList{QStringLiteral("Short"), name});
     QVERIFY(tree.isValid());
-    Host host(tree, 0, Host::Top, direction);
+    MenuHost host(tree, 0, MenuHost::Top, direction);
     QVERIFY(host.show());
     QSignalSpy clicked(host.probe().bar(), SIGNAL(sigNodeClicked(QString, QString, int, QString)));
-    const QRect screen = availableScreen();
+    const QRect screen = MenuHost::availableScreen();
     const QRect level = globalRect(host.level());
 
     QRect geometry;
@@ -463,10 +380,10 @@ void tst_LevelMenuLayout::screenReadersHearAnEntryUpToAScreenful()
     QFETCH(bool, whole);
     const LargeLevelTree tree(QStringList{QStringLiteral("Short"), name});
     QVERIFY(tree.isValid());
-    Host host(tree, 0, Host::Top, Qt::LeftToRight);
+    MenuHost host(tree, 0, MenuHost::Top, Qt::LeftToRight);
     QVERIFY(host.show());
     QAccessibleInterface *menu
-            = QAccessible::queryAccessibleInterface(host.probe().menu(UnitLevel));
+            = QAccessible::queryAccessibleInterface(host.probe().menu(MenuHost::UnitLevel));
     QVERIFY(menu);
     QCOMPARE(menu->childCount(), 2);
     QAccessibleInterface *entry = menu->child(1);
