@@ -13,6 +13,9 @@
 
 namespace {
 
+// A menu of up to this many entries is measured whole, as Qt measures it anyway.
+constexpr int LaidOutWhole = 32;
+
 // The run of consecutive entries that the menu shows.
 struct Window
 {
@@ -107,6 +110,16 @@ int roomAbove(const QRect &level, const QRect &screen)
     return level.top() - screen.top();
 }
 
+// The menu's height beyond its entries: above the first one and below the lowest, which Qt may
+// have put in a column of its own.
+int frameHeight(QMenu *menu, const QList<QAction *> &entries, const Window &window, int top)
+{
+    int bottom = top;
+    for (int index = window.first; index < window.first + window.count; ++index)
+        bottom = qMax(bottom, menu->actionGeometry(entries.at(index)).bottom() + 1);
+    return top + menu->sizeHint().height() - bottom;
+}
+
 // How many entries of `height` each fit into the room beside the level, the menu's own frame
 // and margins (`frame`) taken off: all of them when they fit below, as Qt's tool button then
 // opens the menu below; otherwise as many as fit on the side with more room.
@@ -199,14 +212,23 @@ void CLevelMenuLayout::layOut(CToolButton *level)
     menu->setMaximumWidth(qMax(1, screen.width() / 2));
     const int active = qMax(0, entries.indexOf(menu->activeAction()));
 
-    // Qt gives every entry of one font the same height: one entry shown tells it, and the frame.
-    showWindow(menu, active, 1);
-    const int oneEntry = menu->sizeHint().height();
-    const int height = menu->actionGeometry(entries.at(active)).height();
+    // Qt gives every entry of one font the same height: the entries shown tell it, and the
+    // frame. A large menu refilled since it was last open shows all its entries; one of them is
+    // shown alone first, so that Qt does not lay out all of them to tell. A menu whose window
+    // stays as it was is not laid out again.
+    Window window = shownWindow(entries);
+    if (window.count == 0 || (window.count == entries.size() && window.count > LaidOutWhole)) {
+        showWindow(menu, active, 1);
+        window = Window{active, 1};
+    }
+    const QRect firstShown = menu->actionGeometry(entries.at(window.first));
+    const int height = firstShown.height();
+    const int frame = frameHeight(menu, entries, window, firstShown.top());
     const QRect levelRect = globalRect(level);
-    const int rows = rowsThatFit(levelRect, screen, oneEntry - height, height, entries.size());
+    const int rows = rowsThatFit(levelRect, screen, frame, height, entries.size());
     const int first = qBound(0, active - rows / 2, entries.size() - rows);
-    showWindow(menu, first, rows);
+    if (first != window.first || rows != window.count)
+        showWindow(menu, first, rows);
 }
 
 // Below the level when the menu fits there, else above it; aligned with the level's leading edge
