@@ -6,11 +6,19 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QHelpEvent>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMenu>
+#include <QTemporaryDir>
 #include <QToolButton>
+#include <QToolTip>
 
 #include <chrono>
 #include <memory>
@@ -212,6 +220,148 @@ void BM_LevelMenu(benchmark::State &state)
     state.counters["refill_ms"] = refill * 1e3 / state.iterations();
 }
 BENCHMARK(BM_LevelMenu)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// A level of two entries, "Short" and a name of some hostile size, in an installation of its own:
+// Plant > Area > the two names, with the graphs long/0 and long/1.
+class LongNameInstallation
+{
+public:
+    explicit LongNameInstallation(const QString &name)
+    {
+        const QString model = m_dir.path() + QStringLiteral("/data/model");
+        m_valid = m_dir.isValid() && QDir().mkpath(model)
+                && QDir().mkpath(m_dir.path() + QStringLiteral("/bin/linux-x86_64"))
+                && QDir().mkpath(m_dir.path() + QStringLiteral("/data/pic"))
+                && QDir().mkpath(m_dir.path() + QStringLiteral("/resource/product/light"));
+        const QString nameKey = QStringLiteral("name");
+        const QString dataKey = QStringLiteral("data");
+        const QString usedKey = QStringLiteral("used");
+        const QJsonArray units{
+                QJsonObject{{nameKey, QStringLiteral("Short")},
+                            {dataKey, QStringLiteral("long/0")},
+                            {usedKey, 1}},
+                QJsonObject{{nameKey, name}, {dataKey, QStringLiteral("long/1")}, {usedKey, 1}}};
+        const QJsonObject area{
+                {nameKey, QStringLiteral("Area")}, {usedKey, 1}, {QStringLiteral("items"), units}};
+        m_valid = m_valid
+                && write(model + QStringLiteral("/ButtonGroupWidget.json"),
+                         QByteArrayLiteral(R"({"btn1": {"used": 1, "opt": 1, "name": "Plant",)"
+                                           R"( "data": "1,1"}})"))
+                && write(model + QStringLiteral("/NavigationWidget.json"),
+                         QJsonDocument(QJsonObject{{QStringLiteral("items"), QJsonArray{area}}})
+                                 .toJson())
+                && write(m_dir.path() + QStringLiteral("/resource/product/light/breadcrumbNav.qss"),
+                         sampleStyleSheet());
+    }
+
+    bool isValid() const { return m_valid; }
+    void activate() const
+    {
+        qputenv("OVK_MODULE_DIR", (m_dir.path() + QStringLiteral("/bin/linux-x86_64")).toUtf8());
+    }
+    QString graph() const { return m_dir.path() + QStringLiteral("/data/pic/long/0"); }
+
+private:
+    static bool write(const QString &path, const QByteArray &bytes)
+    {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    }
+
+    QTemporaryDir m_dir;
+    bool m_valid = false;
+};
+
+QString longName(int kind)
+{
+    switch (kind) {
+    case 0:
+        return QStringLiteral("Secondary Clarifier ").repeated(12) + QStringLiteral("Drive");
+    case 1:
+        return QStringLiteral("Line\n").repeated(100000);
+    case 2:
+        return QStringLiteral("Sludge ").repeated(10 * 1024 * 1024 / 7);
+    default:
+        return QStringLiteral("a") + QString(200000, QChar(0x0301));
+    }
+}
+
+// A menu entry's name of hostile size (the benchmark's argument: 0 is 251 characters, 1 is
+// 100,000 lines, 2 is 10 MB, 3 is 200,000 combining accents on one letter), on a shown bar:
+// showing the node beside it (`fill_ms`), the first popup of the level's menu with its first
+// paint (`popup_ms`), a later popup (`reopen_ms`), the entry's tool tip (`tip_ms`) and what a
+// screen reader is told of the entry (`told_ms`). The benchmark's time is all five together.
+void BM_LongEntryName(benchmark::State &state)
+{
+    const QString name = longName(int(state.range(0)));
+    const LongNameInstallation tree(name);
+    if (!tree.isValid()) {
+        state.SkipWithError("could not write the installation");
+        return;
+    }
+    tree.activate();
+    double fill = 0;
+    double popup = 0;
+    double reopen = 0;
+    double tip = 0;
+    double told = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QWidget host;
+        host.resize(1600, 40);
+        auto *bar = new CBreadcrumbNavWidget(false, &host);
+        bar->setGeometry(host.rect());
+        host.show();
+        returnToEventLoop();
+        QMenu *menu = levelMenu(*bar, 2);
+        state.ResumeTiming();
+        fill += secondsOf([&] {
+            bar->setCurrentGraph(tree.graph(), QStringLiteral("Short"));
+            returnToEventLoop();
+        });
+        const QPoint below = host.mapToGlobal(QPoint(0, 40));
+        popup += secondsOf([&] {
+            menu->popup(below);
+            returnToEventLoop();
+        });
+        QAction *entry = menu->actions().value(1);
+        if (!entry) {
+            state.SkipWithError("the bar did not show the long name");
+            return;
+        }
+        tip += secondsOf([&] {
+            const QPoint at(menu->width() / 2, menu->actionGeometry(entry).center().y());
+            QHelpEvent help(QEvent::ToolTip, at, menu->mapToGlobal(at));
+            QCoreApplication::sendEvent(menu, &help);
+            returnToEventLoop();
+        });
+        state.PauseTiming();
+        QToolTip::hideText();
+        menu->hide();
+        returnToEventLoop();
+        state.ResumeTiming();
+        reopen += secondsOf([&] {
+            menu->popup(below);
+            returnToEventLoop();
+        });
+        told += secondsOf([&] {
+            QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(menu);
+            QAccessibleInterface *child = accessible ? accessible->child(1) : nullptr;
+            benchmark::DoNotOptimize(child ? child->text(QAccessible::Name) : QString());
+        });
+        state.PauseTiming();
+        menu->hide();
+        returnToEventLoop();
+        state.ResumeTiming();
+    }
+    state.counters["chars"] = name.size();
+    state.counters["fill_ms"] = fill * 1e3 / state.iterations();
+    state.counters["popup_ms"] = popup * 1e3 / state.iterations();
+    state.counters["reopen_ms"] = reopen * 1e3 / state.iterations();
+    state.counters["tip_ms"] = tip * 1e3 / state.iterations();
+    state.counters["told_ms"] = told * 1e3 / state.iterations();
+}
+BENCHMARK(BM_LongEntryName)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // The same menu work without the bar: clear three styled menus and refill each with `entries`
 // actions through the calls the bar uses. What the bar costs beyond this is its own; the largest
