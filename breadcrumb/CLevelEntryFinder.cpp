@@ -10,6 +10,8 @@
 #include <QMenu>
 #include <QVariant>
 
+#include <chrono>
+
 namespace {
 
 // The pause between two keys after which the next key starts a new search.
@@ -17,6 +19,7 @@ constexpr qint64 SearchPauseMs = 1000;
 
 const char TypedProperty[] = "_breadcrumb_typed";
 const char TypedAtProperty[] = "_breadcrumb_typed_at";
+const char TypedOnOwnClockProperty[] = "_breadcrumb_typed_on_own_clock";
 
 // Printable text, typed with no modifier but Shift (or a keypad key): a command with Ctrl or Alt
 // is no search.
@@ -34,12 +37,32 @@ QString typedText(const QKeyEvent *key)
     return text;
 }
 
-bool searching(const QMenu *menu, ulong now)
+// When the key was typed, in milliseconds, and on which clock. A key that Qt's AT-SPI bridge
+// hands on once a screen reader has let it pass is a copy that carries no timestamp; it is timed
+// by the monotonic clock as it arrives, which the reader delays alike for every key. Times of two
+// clocks are never compared.
+struct KeyTime
+{
+    qint64 ms;
+    bool ownClock;
+};
+
+KeyTime timeOf(const QKeyEvent *key)
+{
+    if (key->timestamp() != 0)
+        return KeyTime{qint64(key->timestamp()), false};
+    const auto sinceStart = std::chrono::steady_clock::now().time_since_epoch();
+    return KeyTime{std::chrono::duration_cast<std::chrono::milliseconds>(sinceStart).count(), true};
+}
+
+bool searching(const QMenu *menu, const KeyTime &now)
 {
     const QVariant typedAt = menu->property(TypedAtProperty);
-    if (!typedAt.isValid() || menu->property(TypedProperty).toString().isEmpty())
+    const QVariant ownClock = menu->property(TypedOnOwnClockProperty);
+    if (!typedAt.isValid() || ownClock.toBool() != now.ownClock
+        || menu->property(TypedProperty).toString().isEmpty())
         return false;
-    const qint64 since = qint64(now) - typedAt.toLongLong();
+    const qint64 since = now.ms - typedAt.toLongLong();
     return since >= 0 && since <= SearchPauseMs;
 }
 
@@ -95,12 +118,14 @@ bool CLevelEntryFinder::find(QMenu *menu, const QKeyEvent *key)
     const QString text = typedText(key);
     if (text.isEmpty())
         return false;
-    const bool goesOn = searching(menu, key->timestamp());
+    const KeyTime now = timeOf(key);
+    const bool goesOn = searching(menu, now);
     if (!goesOn && text.trimmed().isEmpty())
         return false; // Space, with no search to extend
     const QString typed = (goesOn ? menu->property(TypedProperty).toString() : QString()) + text;
     menu->setProperty(TypedProperty, typed);
-    menu->setProperty(TypedAtProperty, qulonglong(key->timestamp()));
+    menu->setProperty(TypedAtProperty, now.ms);
+    menu->setProperty(TypedOnOwnClockProperty, now.ownClock);
     if (QAction *entry = firstStartingWith(menu, typed))
         CLevelMenuLayout::showEntry(menu, entry);
     return true;

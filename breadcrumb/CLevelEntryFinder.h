@@ -16,7 +16,8 @@ class QMenu;
 // active entry as it was.
 //
 // One stateless filter serves every bar. What has been typed, and when, is kept on the menu; the
-// pause is measured between the keys' own timestamps.
+// pause is measured between the keys' own timestamps, or where a key carries none, as keys that a
+// screen reader passes on do not, between the monotonic clock's readings as they arrive.
 class CLevelEntryFinder final : public QObject
 {
     Q_OBJECT
