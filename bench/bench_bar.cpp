@@ -66,6 +66,23 @@ double secondsOf(Work &&work)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// A popup of the menu at `at` with its first paint.
+double secondsOfPopup(QMenu *menu, const QPoint &at)
+{
+    return secondsOf([&] {
+        menu->popup(at);
+        returnToEventLoop();
+    });
+}
+
+void hideUntimed(benchmark::State &state, QMenu *menu)
+{
+    state.PauseTiming();
+    menu->hide();
+    returnToEventLoop();
+    state.ResumeTiming();
+}
+
 // What the host passes on a click: the graph file's path and the node's name.
 struct Click
 {
@@ -183,22 +200,10 @@ void BM_LevelMenu(benchmark::State &state)
             returnToEventLoop();
         });
         const QPoint below = fixture.host->mapToGlobal(QPoint(0, 40));
-        popup += secondsOf([&] {
-            menu->popup(below);
-            returnToEventLoop();
-        });
-        state.PauseTiming();
-        menu->hide();
-        returnToEventLoop();
-        state.ResumeTiming();
-        reopen += secondsOf([&] {
-            menu->popup(below);
-            returnToEventLoop();
-        });
-        state.PauseTiming();
-        menu->hide();
-        returnToEventLoop();
-        state.ResumeTiming();
+        popup += secondsOfPopup(menu, below);
+        hideUntimed(state, menu);
+        reopen += secondsOfPopup(menu, below);
+        hideUntimed(state, menu);
         refill += secondsOf([&] {
             fixture.bar->setCurrentGraph(fixture.clicks[1].data, fixture.clicks[1].name);
             returnToEventLoop();
@@ -320,10 +325,7 @@ void BM_LongEntryName(benchmark::State &state)
             returnToEventLoop();
         });
         const QPoint below = host.mapToGlobal(QPoint(0, 40));
-        popup += secondsOf([&] {
-            menu->popup(below);
-            returnToEventLoop();
-        });
+        popup += secondsOfPopup(menu, below);
         QAction *entry = menu->actions().value(1);
         if (!entry) {
             state.SkipWithError("the bar did not show the long name");
@@ -335,24 +337,15 @@ void BM_LongEntryName(benchmark::State &state)
             QCoreApplication::sendEvent(menu, &help);
             returnToEventLoop();
         });
-        state.PauseTiming();
         QToolTip::hideText();
-        menu->hide();
-        returnToEventLoop();
-        state.ResumeTiming();
-        reopen += secondsOf([&] {
-            menu->popup(below);
-            returnToEventLoop();
-        });
+        hideUntimed(state, menu);
+        reopen += secondsOfPopup(menu, below);
         told += secondsOf([&] {
             QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(menu);
             QAccessibleInterface *child = accessible ? accessible->child(1) : nullptr;
             benchmark::DoNotOptimize(child ? child->text(QAccessible::Name) : QString());
         });
-        state.PauseTiming();
-        menu->hide();
-        returnToEventLoop();
-        state.ResumeTiming();
+        hideUntimed(state, menu);
     }
     state.counters["chars"] = name.size();
     state.counters["fill_ms"] = fill * 1e3 / state.iterations();
