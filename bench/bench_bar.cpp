@@ -9,11 +9,19 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QHelpEvent>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMenu>
+#include <QTemporaryDir>
 #include <QToolButton>
+#include <QToolTip>
 
 #include <chrono>
 #include <memory>
@@ -59,6 +67,23 @@ double secondsOf(Work &&work)
     const auto start = std::chrono::steady_clock::now();
     work();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// A popup of the menu at `at` with its first paint.
+double secondsOfPopup(QMenu *menu, const QPoint &at)
+{
+    return secondsOf([&] {
+        menu->popup(at);
+        returnToEventLoop();
+    });
+}
+
+void hideUntimed(benchmark::State &state, QMenu *menu)
+{
+    state.PauseTiming();
+    menu->hide();
+    returnToEventLoop();
+    state.ResumeTiming();
 }
 
 // What the host passes on a click: the graph file's path and the node's name.
@@ -153,13 +178,16 @@ BENCHMARK_CAPTURE(BM_SetCurrentGraph, shown, true)
 
 // A level's menu on a shown bar with `siblings` entries at levels 1 to 3, each iteration on a new
 // bar: filling the menus on the first setCurrentGraph (`fill_ms`), the first popup of the
-// level-3 menu, which lays out all its entries (`popup_ms`), and refilling every menu on the
-// next setCurrentGraph (`refill_ms`). The benchmark's time is the three together.
+// level-3 menu after it (`popup_ms`), a later popup of the same menu (`reopen_ms`), and
+// refilling every menu on the next setCurrentGraph (`refill_ms`). Each popup is opened below the
+// level, as a press on it opens it, and includes its first paint. The benchmark's time is the
+// four together.
 void BM_LevelMenu(benchmark::State &state)
 {
     const int siblings = static_cast<int>(state.range(0));
     double fill = 0;
     double popup = 0;
+    double reopen = 0;
     double refill = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -174,14 +202,11 @@ void BM_LevelMenu(benchmark::State &state)
             fixture.bar->setCurrentGraph(fixture.clicks[0].data, fixture.clicks[0].name);
             returnToEventLoop();
         });
-        popup += secondsOf([&] {
-            menu->popup(fixture.host->mapToGlobal(QPoint(0, 40)));
-            returnToEventLoop();
-        });
-        state.PauseTiming();
-        menu->hide();
-        returnToEventLoop();
-        state.ResumeTiming();
+        const QPoint below = fixture.host->mapToGlobal(QPoint(0, 40));
+        popup += secondsOfPopup(menu, below);
+        hideUntimed(state, menu);
+        reopen += secondsOfPopup(menu, below);
+        hideUntimed(state, menu);
         refill += secondsOf([&] {
             fixture.bar->setCurrentGraph(fixture.clicks[1].data, fixture.clicks[1].name);
             returnToEventLoop();
@@ -199,9 +224,140 @@ void BM_LevelMenu(benchmark::State &state)
     }
     state.counters["fill_ms"] = fill * 1e3 / state.iterations();
     state.counters["popup_ms"] = popup * 1e3 / state.iterations();
+    state.counters["reopen_ms"] = reopen * 1e3 / state.iterations();
     state.counters["refill_ms"] = refill * 1e3 / state.iterations();
 }
-BENCHMARK(BM_LevelMenu)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LevelMenu)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// A level of two entries, "Short" and a name of some hostile size, in an installation of its own:
+// Plant > Area > the two names, with the graphs long/0 and long/1.
+class LongNameInstallation
+{
+public:
+    explicit LongNameInstallation(const QString &name)
+    {
+        const QString model = m_dir.path() + QStringLiteral("/data/model");
+        m_valid = m_dir.isValid() && QDir().mkpath(model)
+                && QDir().mkpath(m_dir.path() + QStringLiteral("/bin/linux-x86_64"))
+                && QDir().mkpath(m_dir.path() + QStringLiteral("/data/pic"))
+                && QDir().mkpath(m_dir.path() + QStringLiteral("/resource/product/light"));
+        const QString nameKey = QStringLiteral("name");
+        const QString dataKey = QStringLiteral("data");
+        const QString usedKey = QStringLiteral("used");
+        const QJsonArray units{
+                QJsonObject{{nameKey, QStringLiteral("Short")},
+                            {dataKey, QStringLiteral("long/0")},
+                            {usedKey, 1}},
+                QJsonObject{{nameKey, name}, {dataKey, QStringLiteral("long/1")}, {usedKey, 1}}};
+        const QJsonObject area{
+                {nameKey, QStringLiteral("Area")}, {usedKey, 1}, {QStringLiteral("items"), units}};
+        m_valid = m_valid
+                && write(model + QStringLiteral("/ButtonGroupWidget.json"),
+                         QByteArrayLiteral(R"({"btn1": {"used": 1, "opt": 1, "name": "Plant",)"
+                                           R"( "data": "1,1"}})"))
+                && write(model + QStringLiteral("/NavigationWidget.json"),
+                         QJsonDocument(QJsonObject{{QStringLiteral("items"), QJsonArray{area}}})
+                                 .toJson())
+                && write(m_dir.path() + QStringLiteral("/resource/product/light/breadcrumbNav.qss"),
+                         sampleStyleSheet());
+    }
+
+    bool isValid() const { return m_valid; }
+    void activate() const
+    {
+        qputenv("OVK_MODULE_DIR", (m_dir.path() + QStringLiteral("/bin/linux-x86_64")).toUtf8());
+    }
+    QString graph() const { return m_dir.path() + QStringLiteral("/data/pic/long/0"); }
+
+private:
+    static bool write(const QString &path, const QByteArray &bytes)
+    {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    }
+
+    QTemporaryDir m_dir;
+    bool m_valid = false;
+};
+
+QString longName(int kind)
+{
+    switch (kind) {
+    case 0:
+        return QStringLiteral("Secondary Clarifier ").repeated(12) + QStringLiteral("Drive");
+    case 1:
+        return QStringLiteral("Line\n").repeated(100000);
+    case 2:
+        return QStringLiteral("Sludge ").repeated(10 * 1024 * 1024 / 7);
+    default:
+        return QStringLiteral("a") + QString(200000, QChar(0x0301));
+    }
+}
+
+// A menu entry's name of hostile size (the benchmark's argument: 0 is 251 characters, 1 is
+// 100,000 lines, 2 is 10 MB, 3 is 200,000 combining accents on one letter), on a shown bar:
+// showing the node beside it (`fill_ms`), the first popup of the level's menu with its first
+// paint (`popup_ms`), a later popup (`reopen_ms`), the entry's tool tip (`tip_ms`) and what a
+// screen reader is told of the entry (`told_ms`). The benchmark's time is all five together.
+void BM_LongEntryName(benchmark::State &state)
+{
+    const QString name = longName(int(state.range(0)));
+    const LongNameInstallation tree(name);
+    if (!tree.isValid()) {
+        state.SkipWithError("could not write the installation");
+        return;
+    }
+    tree.activate();
+    double fill = 0;
+    double popup = 0;
+    double reopen = 0;
+    double tip = 0;
+    double told = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QWidget host;
+        host.resize(1600, 40);
+        auto *bar = new CBreadcrumbNavWidget(false, &host);
+        bar->setGeometry(host.rect());
+        host.show();
+        returnToEventLoop();
+        QMenu *menu = levelMenu(*bar, 2);
+        state.ResumeTiming();
+        fill += secondsOf([&] {
+            bar->setCurrentGraph(tree.graph(), QStringLiteral("Short"));
+            returnToEventLoop();
+        });
+        const QPoint below = host.mapToGlobal(QPoint(0, 40));
+        popup += secondsOfPopup(menu, below);
+        QAction *entry = menu->actions().value(1);
+        if (!entry) {
+            state.SkipWithError("the bar did not show the long name");
+            return;
+        }
+        tip += secondsOf([&] {
+            const QPoint at(menu->width() / 2, menu->actionGeometry(entry).center().y());
+            QHelpEvent help(QEvent::ToolTip, at, menu->mapToGlobal(at));
+            QCoreApplication::sendEvent(menu, &help);
+            returnToEventLoop();
+        });
+        QToolTip::hideText();
+        hideUntimed(state, menu);
+        reopen += secondsOfPopup(menu, below);
+        told += secondsOf([&] {
+            QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(menu);
+            QAccessibleInterface *child = accessible ? accessible->child(1) : nullptr;
+            benchmark::DoNotOptimize(child ? child->text(QAccessible::Name) : QString());
+        });
+        hideUntimed(state, menu);
+    }
+    state.counters["chars"] = name.size();
+    state.counters["fill_ms"] = fill * 1e3 / state.iterations();
+    state.counters["popup_ms"] = popup * 1e3 / state.iterations();
+    state.counters["reopen_ms"] = reopen * 1e3 / state.iterations();
+    state.counters["tip_ms"] = tip * 1e3 / state.iterations();
+    state.counters["told_ms"] = told * 1e3 / state.iterations();
+}
+BENCHMARK(BM_LongEntryName)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // The same menu work without the bar: clear three styled menus and refill each with `entries`
 // actions through the calls the bar uses. What the bar costs beyond this is its own; the largest

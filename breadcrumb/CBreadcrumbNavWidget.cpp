@@ -4,9 +4,12 @@
 
 #include "CFileStyle.h"
 #include "CLevelAccessible.h"
+#include "CLevelEntryFinder.h"
 #include "CLevelFitter.h"
 #include "CLevelKeyNavigator.h"
+#include "CLevelMenuElider.h"
 #include "CLevelMenuFocus.h"
+#include "CLevelMenuLayout.h"
 #include "CMenuChoiceGuard.h"
 #include "CNavInfoManage.h"
 #include "CStyleSheetProperties.h"
@@ -253,6 +256,10 @@ void CBreadcrumbNavWidget::initUi()
         button->setMenu(new QMenu(this));
         CLevelFitter::watchLevel(button);
         CLevelKeyNavigator::watchLevel(button);
+        // After the navigator, which makes the entry on display the active one as the menu opens.
+        CLevelMenuLayout::watchLevel(button);
+        CLevelMenuElider::watchLevel(button);
+        CLevelEntryFinder::watchLevel(button);
         CLevelAccessible::watchLevel(button);
         CLevelMenuFocus::watchLevel(button);
 

@@ -2,11 +2,13 @@
 // SPDX-License-Identifier: BSD-3-Clause
 #include "CLevelEntryAccessible.h"
 
+#include "CLevelEntryText.h"
 #include "CLevelKeyNavigator.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QMenu>
+#include <QScreen>
 #include <QWindow>
 
 CLevelEntryAccessible::CLevelEntryAccessible(QMenu *menu, QAction *entry)
@@ -54,15 +56,17 @@ int CLevelEntryAccessible::indexOfChild(const QAccessibleInterface *) const
     return -1;
 }
 
-// The bar doubles every "&" of a name so that Qt shows no mnemonic; the reader gets the name.
+// The bar doubles every "&" of a name so that Qt shows no mnemonic; the reader gets the name, up
+// to a screenful of it, which is all a reader could show in braille or a user would listen to.
 QString CLevelEntryAccessible::text(QAccessible::Text t) const
 {
-    if (!m_entry)
+    if (!isValid())
         return QString();
     switch (t) {
     case QAccessible::Name: {
-        QString name = m_entry->text();
-        return name.replace(QLatin1String("&&"), QLatin1String("&"));
+        const QScreen *screen = m_menu->screen();
+        return CLevelEntryText::told(m_entry->text(), m_menu->fontMetrics(),
+                                     screen ? screen->geometry() : QRect());
     }
     case QAccessible::Description:
         return isCurrent() ? QCoreApplication::translate("CLevelEntryAccessible", "current")
@@ -78,7 +82,8 @@ QRect CLevelEntryAccessible::rect() const
 {
     if (!isValid() || !m_menu->isVisible())
         return QRect();
-    const QRect geometry = m_menu->actionGeometry(m_entry);
+    // Qt gives every entry the width of the widest, which a long name makes wider than the menu.
+    const QRect geometry = m_menu->actionGeometry(m_entry) & m_menu->rect();
     return geometry.translated(m_menu->mapToGlobal(QPoint(0, 0)));
 }
 

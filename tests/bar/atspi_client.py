@@ -26,7 +26,8 @@ one JSON document on standard output. An error goes to standard error, with exit
   atspi_client.py PID listen
       listens to the focus as a screen reader does, which makes the host hand its keys to the
       reader first; prints "listening" on a line of its own once it listens, and the number of
-      focus changes it heard once its standard input closes
+      focus changes it heard, with the names of the objects that got the focus, once its
+      standard input closes
 
 Every wait polls with a time limit; nothing sleeps for long.
 """
@@ -146,17 +147,27 @@ def shown_level(application, name):
     raise ClientError("no shown push button named %r" % name)
 
 
+def focused_name(accessible):
+    # An object may be gone by the time the reader is asked for its name.
+    try:
+        return accessible.name
+    except GLib.Error:
+        return None
+
+
 class FocusWatch:
     """Records the objects that receive the focus, as a screen reader hears of them."""
 
     def __init__(self):
         self.focused = []
+        self.names = []
         self._listener = Atspi.EventListener.new(self._on_event)
         self._listener.register("object:state-changed:focused")
 
     def _on_event(self, event):
         if event.detail1:
             self.focused.append(event.source)
+            self.names.append(focused_name(event.source))
 
     def entry_in_popup_menu(self):
         for entry in reversed(self.focused):
@@ -251,7 +262,7 @@ def command_listen(application):
             pass
         readable, _, _ = select.select([sys.stdin], [], [], POLL_S)
         if readable and not sys.stdin.buffer.read(1):
-            return {"focus changes": len(watch.focused)}
+            return {"focus changes": len(watch.focused), "focused names": watch.names}
 
 
 COMMANDS = {"bar": (command_bar, 0), "open": (command_open, 2),

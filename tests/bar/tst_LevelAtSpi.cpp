@@ -150,6 +150,20 @@ public:
             return QJsonDocument();
         return QJsonDocument::fromJson(m_client.readAllStandardOutput());
     }
+    // Sends the reader away and returns the names of the objects whose focus it heard of, in
+    // order.
+    QStringList focusedNames()
+    {
+        m_client.closeWriteChannel();
+        if (!m_client.waitForFinished(ClientTimeoutMs))
+            return QStringList();
+        const QByteArray output = m_client.readAllStandardOutput();
+        const QJsonObject heard = QJsonDocument::fromJson(output.mid(output.indexOf('{'))).object();
+        QStringList names;
+        for (const QJsonValue name : heard.value(QLatin1String("focused names")).toArray())
+            names.append(name.toString());
+        return names;
+    }
 
 private:
     QProcess m_client;
@@ -208,15 +222,20 @@ bool focusWithKeysThroughTheReader(QWidget *level)
 class KeysForTheOpenMenu
 {
 public:
-    KeysForTheOpenMenu(QMenu *menu, const QList<Qt::Key> &keys)
+    // `pausesMs`, where given, is the pause before each key.
+    KeysForTheOpenMenu(QMenu *menu, const QList<Qt::Key> &keys, const QList<int> &pausesMs = {})
     {
-        QObject::connect(&m_poll, &QTimer::timeout, menu, [this, menu, keys] {
+        QObject::connect(&m_poll, &QTimer::timeout, menu, [this, menu, keys, pausesMs] {
             if (m_typed || QApplication::activePopupWidget() != menu)
                 return;
             m_typed = true;
             const QPointer<QWindow> window = menu->windowHandle();
-            for (int index = 0; index < keys.size() && window; ++index)
-                typeKey(window, keys.at(index));
+            for (int index = 0; index < keys.size() && window; ++index) {
+                if (pausesMs.value(index) > 0)
+                    QTest::qWait(pausesMs.value(index));
+                if (window)
+                    typeKey(window, keys.at(index));
+            }
         });
         m_poll.start(20);
     }
@@ -307,6 +326,7 @@ private slots:
     void readerEndsOnTheEntryOnDisplayAfterDown();
     void entryChosenThroughAtSpiReportsOnceAndCloses();
     void keysReachTheMenuAfterTheReader();
+    void typedLettersFindEntriesAfterTheReader();
     void lateKeysOutliveTheBarThatTheHandlerDeleted();
 
 private:
@@ -710,6 +730,33 @@ void tst_LevelAtSpi::keysReachTheMenuAfterTheReader()
     QTRY_COMPARE(QApplication::activePopupWidget(), nullptr);
     QTest::qWait(50);
     QCOMPARE(host.reports().size(), 1);
+}
+
+// Letters typed into the open menu while a reader listens reach the menu late, as copies that
+// Qt's bridge makes without the keys' timestamps. "C" moves to Chemical Dosing and the reader
+// hears of it; after a pause, "D" starts a new search and moves to Dissolved Air Flotation Hall,
+// which Return chooses.
+void tst_LevelAtSpi::typedLettersFindEntriesAfterTheReader()
+{
+    const HostReceiver host(m_plugin->bar());
+    QVERIFY(host.isConnected());
+    QToolButton *level = m_probe->button(2);
+    const QPointer<QMenu> menu = m_probe->menu(2);
+    ListeningReader reader;
+    QVERIFY2(reader.waitUntilListening(), qPrintable(reader.errors()));
+    QVERIFY(focusWithKeysThroughTheReader(level));
+
+    const KeysForTheOpenMenu keys(menu, {Qt::Key_C, Qt::Key_D, Qt::Key_Return}, {300, 1300, 300});
+    typeKey(m_window->windowHandle(), Qt::Key_Down);
+
+    QTRY_COMPARE(host.reports().size(), 1);
+    QCOMPARE(host.reports().first().name, LongNamesTree::FiltrationMenu.at(0));
+    QTRY_COMPARE(QApplication::activePopupWidget(), nullptr);
+    const QStringList heard = reader.focusedNames();
+    const int chemical = heard.indexOf(LongNamesTree::FiltrationMenu.at(2));
+    QVERIFY2(chemical >= 0, qPrintable(heard.join(QLatin1String(" | "))));
+    QVERIFY2(heard.indexOf(LongNamesTree::FiltrationMenu.at(0), chemical) > chemical,
+             qPrintable(heard.join(QLatin1String(" | "))));
 }
 
 // The user presses Down and Return twice in the menu, quicker than the reader lets the keys
