@@ -6,7 +6,9 @@
 #include "CLevelAccessible.h"
 #include "CLevelFitter.h"
 #include "CLevelKeyNavigator.h"
+#include "CLevelName.h"
 #include "CMenuChoiceGuard.h"
+#include "CNameText.h"
 #include "CNavInfoManage.h"
 #include "CStyleSheetText.h"
 #include "CStyleSheetUrls.h"
@@ -44,19 +46,6 @@ CToolButton *levelButton(const QWidget *bar, int level)
 QPushButton *separator(const QWidget *bar, int level)
 {
     return bar->findChild<QPushButton *>(separatorName(level), Qt::FindChildrenRecursively);
-}
-
-// Qt reads "&" in a button or action text as a mnemonic marker; names are shown as they are.
-QString mnemonicFreeText(const QString &name)
-{
-    QString text = name;
-    return text.replace(QLatin1Char('&'), QLatin1String("&&"));
-}
-
-QString literalText(const QString &text)
-{
-    QString name = text;
-    return name.replace(QLatin1String("&&"), QLatin1String("&"));
 }
 
 // The entry of the node the level shows is set in bold, so that the user who opens the level sees
@@ -128,7 +117,7 @@ void CBreadcrumbNavWidget::slotButtonClicked()
     const QString data = button->nodeData();
     if (data.isEmpty())
         return;
-    emit sigNodeClicked(literalText(button->text()), data, button->nodeOpt(), button->nodeUrl());
+    emit sigNodeClicked(CLevelName::name(button), data, button->nodeOpt(), button->nodeUrl());
 }
 
 // The node's own path under its name first, as two nodes may share a graph; then the graph's.
@@ -152,7 +141,7 @@ void CBreadcrumbNavWidget::showLevels(const QList<QString> &path)
         const bool shown = level < path.size();
         if (CToolButton *button = levelButton(this, level)) {
             if (shown)
-                button->setText(mnemonicFreeText(path.at(level)));
+                CLevelName::show(button, path.at(level));
             button->setVisible(shown);
             // Screen readers announce a level by its name and then by its place in the path.
             CLevelAccessible::describe(button,
@@ -195,7 +184,7 @@ void CBreadcrumbNavWidget::fillLevel(CToolButton *button,
     // menu's popup loop touches the entry once its triggered() handlers are done.
     menu->clear();
     button->setNodeData(QString());
-    const QString levelName = literalText(button->text());
+    const QString levelName = CLevelName::name(button);
     QAction *currentEntry = nullptr;
     bool currentShowsGraph = false;
     for (const CNavInfoManage::SiblingEntry &sibling : siblings) {
@@ -208,7 +197,7 @@ void CBreadcrumbNavWidget::fillLevel(CToolButton *button,
         // The entry is made as Qt 5's QMenu::addAction(text, receiver, functor, shortcut) makes
         // one, a form that Qt 6.4 deprecates. The menu connects its own handling of triggered()
         // as the entry is added, so the receivers of sigNodeClicked run after the menu's part.
-        QAction *entry = menu->addAction(mnemonicFreeText(sibling.second.name));
+        QAction *entry = menu->addAction(CNameText::withoutMnemonics(sibling.second.name));
         entry->setShortcut(QKeySequence());
         connect(entry, &QAction::triggered, this, [this, menu, sibling] {
             // The receivers may delete the bar; the menu still has to finish its event.

@@ -5,6 +5,7 @@
 #include "CBreadcrumbNavWidget.h"
 #include "CLevelEntryAccessible.h"
 #include "CLevelKeyNavigator.h"
+#include "CLevelName.h"
 #include "CToolButton.h"
 
 #include <QAction>
@@ -12,13 +13,6 @@
 #include <QPushButton>
 
 namespace {
-
-// The name as the user reads it: the bar doubles every "&" so that Qt shows no mnemonic.
-QString plainName(const CToolButton *level)
-{
-    QString name = level->text();
-    return name.replace(QLatin1String("&&"), QLatin1String("&"));
-}
 
 // The level whose menu the entry is in; none for an entry of any other menu.
 QMenu *levelMenuOf(const QAction *entry)
@@ -95,7 +89,7 @@ void CLevelAccessible::describe(CToolButton *level, const QString &place)
     if (level->accessibleDescription() != shownPlace)
         level->setAccessibleDescription(shownPlace);
     QMenu *menu = level->menu();
-    const QString name = plainName(level);
+    const QString name = CLevelName::shownName(level);
     if (menu && menu->accessibleName() != name)
         menu->setAccessibleName(name);
 }
@@ -132,7 +126,7 @@ QAccessible::State CLevelAccessible::state() const
 QString CLevelAccessible::text(QAccessible::Text t) const
 {
     if (t == QAccessible::Name && level()->accessibleName().isEmpty())
-        return plainName(level());
+        return CLevelName::shownName(level());
     return QAccessibleWidget::text(t);
 }
 

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: BSD-3-Clause
 #include "CLevelFitter.h"
 
+#include "CLevelName.h"
 #include "CLevelRow.h"
 #include "CToolButton.h"
 
@@ -91,19 +92,12 @@ int frameWidth(const CToolButton *level)
     return level->sizeHint().width() - textWidth(level);
 }
 
-// The name as the user reads it: the bar doubles every "&" so that Qt shows no mnemonic.
-QString plainName(const CToolButton *level)
-{
-    QString name = level->text();
-    return name.replace(QLatin1String("&&"), QLatin1String("&"));
-}
-
 // The narrowest width at which the level still shows `characters` characters and an ellipsis.
 // QFontMetrics::elidedText measures the kept characters and the ellipsis apart, and keeps a
 // character only while they take less than the room, not all of it.
 int floorWidth(const CToolButton *level, int characters)
 {
-    const QString name = plainName(level);
+    const QString name = CLevelName::shownName(level);
     if (name.size() <= characters)
         return fullWidth(level);
     const QFontMetricsF metrics(level->font());
@@ -241,7 +235,7 @@ bool CLevelFitter::showFullName(CToolButton *level, const QEvent *event)
 {
     if (paintedText(level) == level->text())
         return false;
-    const QString name = plainName(level);
+    const QString name = CLevelName::shownName(level);
     // A tool tip takes text that looks like markup as rich text; a name is always shown as is.
     const QString tip = Qt::mightBeRichText(name) ? Qt::convertFromPlainText(name) : name;
     QToolTip::showText(static_cast<const QHelpEvent *>(event)->globalPos(), tip, level);
