@@ -16,20 +16,15 @@
 #include <QVariant>
 #include <QVector>
 
+#include <algorithm>
 #include <cmath>
-#include <iterator>
 
 namespace {
 
-// The order in which the levels give up width when the row is too narrow for their names: every
-// outer level, from the first on, down to one character and an ellipsis, then down to the ellipsis
-// alone, and only then the deepest level, where the user is, down to a few characters.
-struct Shortening
-{
-    bool deepest;
-    int keptCharacters;
-};
-constexpr Shortening ShorteningOrder[] = {{false, 1}, {false, 0}, {true, 4}};
+// How much of its name a shortened level keeps at the least: an outer level its ellipsis, the
+// deepest, where the user is, a few characters.
+constexpr int OuterLeastCharacters = 0;
+constexpr int DeepestLeastCharacters = 4;
 
 const QChar Ellipsis(0x2026);
 
@@ -107,34 +102,62 @@ int floorWidth(const CToolButton *level, int characters)
     return qBound(ownMinimum(level), width, fullWidth(level));
 }
 
-// The least width the level is given: an outer level keeps its ellipsis, the deepest a few
-// characters. Were the layout free to give less, it would shrink every level alike once the
-// row is narrower than that, down to blank levels.
+// The least width the level is given. Were the layout free to give less, it would shrink every
+// level alike once the row is narrower than that, down to blank levels.
 int leastWidth(const CLevelRow &row, int index)
 {
     const bool deepest = index == row.shownLevels().size() - 1;
-    const Shortening &last = ShorteningOrder[std::size(ShorteningOrder) - (deepest ? 1 : 2)];
-    return floorWidth(row.shownLevels().at(index), last.keptCharacters);
+    return floorWidth(row.shownLevels().at(index),
+                      deepest ? DeepestLeastCharacters : OuterLeastCharacters);
 }
 
+// What each level takes when none may be wider than `share`: its whole name if that needs less,
+// its least width if that needs more.
+int widthAtShare(int share, int least, int full)
+{
+    return qBound(least, share, full);
+}
+
+int rowWidthAtShare(int share, const QVector<int> &least, const QVector<int> &full)
+{
+    int width = 0;
+    for (int index = 0; index < full.size(); ++index)
+        width += widthAtShare(share, least.at(index), full.at(index));
+    return width;
+}
+
+// The levels share the room equally: the widest share at which the row still fits is found, a
+// level whose whole name needs less keeps just that, and the pixels left over from rounding go
+// one each to the shortened levels, from the deepest on.
 QVector<int> fittedWidths(const CLevelRow &row)
 {
     const QVector<CToolButton *> &levels = row.shownLevels();
-    QVector<int> widths;
-    widths.reserve(levels.size());
-    int excess = -row.widthForLevels();
-    for (const CToolButton *level : levels) {
-        widths.append(fullWidth(level));
-        excess += widths.last();
+    if (levels.isEmpty())
+        return {};
+    QVector<int> least;
+    QVector<int> full;
+    for (int index = 0; index < levels.size(); ++index) {
+        full.append(fullWidth(levels.at(index)));
+        least.append(qMin(leastWidth(row, index), full.last()));
     }
-    for (const Shortening &step : ShorteningOrder) {
-        for (int index = 0; index < levels.size() && excess > 0; ++index) {
-            if ((index == levels.size() - 1) != step.deepest)
-                continue;
-            const int floor = floorWidth(levels.at(index), step.keptCharacters);
-            const int given = qBound(0, widths.at(index) - floor, excess);
-            widths[index] -= given;
-            excess -= given;
+    const int room = row.widthForLevels();
+    int share = 0;
+    int beyond = *std::max_element(full.cbegin(), full.cend()) + 1;
+    while (beyond - share > 1) {
+        const int middle = share + (beyond - share) / 2;
+        if (rowWidthAtShare(middle, least, full) <= room)
+            share = middle;
+        else
+            beyond = middle;
+    }
+    QVector<int> widths;
+    for (int index = 0; index < levels.size(); ++index)
+        widths.append(widthAtShare(share, least.at(index), full.at(index)));
+    int leftOver = room - rowWidthAtShare(share, least, full);
+    for (int index = levels.size() - 1; index >= 0 && leftOver > 0; --index) {
+        if (widths.at(index) == share && widths.at(index) < full.at(index)) {
+            ++widths[index];
+            --leftOver;
         }
     }
     return widths;
