@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: BSD-3-Clause
 #include "CBreadcrumbNavWidget.h"
 
+#include "CBarLookFollower.h"
 #include "CFileStyle.h"
 #include "CLevelAccessible.h"
 #include "CLevelFitter.h"
@@ -227,6 +228,7 @@ void CBreadcrumbNavWidget::initUi()
         CLevelFitter::watchLevel(button);
         CLevelKeyNavigator::watchLevel(button);
         CLevelAccessible::watchLevel(button);
+        CBarLookFollower::watchLevel(button);
 
         auto *separator = new QPushButton(this);
         separator->setObjectName(separatorName(level));
