@@ -16,8 +16,21 @@ CBarLookFollower *CBarLookFollower::instance()
     return &follower;
 }
 
+namespace {
+
+void polishAgain(QWidget *part)
+{
+    QStyle *style = part->style();
+    style->unpolish(part);
+    style->polish(part);
+    part->update();
+}
+
+} // namespace
+
 void CBarLookFollower::watchLevel(CToolButton *level)
 {
+    level->installEventFilter(instance());
     if (QMenu *menu = level->menu())
         menu->installEventFilter(instance());
 }
@@ -25,9 +38,17 @@ void CBarLookFollower::watchLevel(CToolButton *level)
 bool CBarLookFollower::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
+    // A sheet can tell the directions apart only by the level's layoutDirection property, which
+    // Qt reads again only when the level is polished.
+    auto *widget = static_cast<QWidget *>(watched);
+    if (type == QEvent::LayoutDirectionChange && !widget->isWindow()) {
+        if (widget->testAttribute(Qt::WA_StyleSheet))
+            polishAgain(widget);
+        return false;
+    }
     if (type != QEvent::ApplicationFontChange && type != QEvent::ApplicationPaletteChange)
         return false;
-    if (QWidget *bar = static_cast<QWidget *>(watched)->parentWidget())
+    if (QWidget *bar = widget->parentWidget())
         follow(bar, type);
     return false;
 }
@@ -42,10 +63,6 @@ void CBarLookFollower::follow(QWidget *bar, QEvent::Type change)
     QEvent barChange(change);
     QCoreApplication::sendEvent(bar, &barChange);
     const QList<QWidget *> parts = bar->findChildren<QWidget *>();
-    for (QWidget *part : parts) {
-        QStyle *style = part->style();
-        style->unpolish(part);
-        style->polish(part);
-        part->update();
-    }
+    for (QWidget *part : parts)
+        polishAgain(part);
 }

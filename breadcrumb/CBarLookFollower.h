@@ -15,7 +15,9 @@ class QWidget;
 // (palette(...)) stayed those of the palette the sheet was first applied under. When a level's
 // menu hears of the change, the bar is told as a widget without a sheet is told, and its parts
 // are polished again from the sheet the bar holds: whatever the sheet does not set follows the
-// application at once, and the sheet file is not read again.
+// application at once, and the sheet file is not read again. A level whose layout direction
+// changes is polished again too, since a sheet tells the directions apart only by the level's
+// layoutDirection property, which Qt reads when it polishes the level.
 //
 // One stateless filter serves every bar, so that a bar's children stay the ones it makes.
 class CBarLookFollower final : public QObject
@@ -23,7 +25,7 @@ class CBarLookFollower final : public QObject
     Q_OBJECT
 
 public:
-    // Watches the level's menu, a window of the bar that Qt tells of the change.
+    // Watches the level and its menu, a window of the bar that Qt tells of the change.
     static void watchLevel(CToolButton *level);
 
 protected:

@@ -11,6 +11,7 @@
 #include "CMenuChoiceGuard.h"
 #include "CNameText.h"
 #include "CNavInfoManage.h"
+#include "CSeparatorMirror.h"
 #include "CStyleSheetText.h"
 #include "CStyleSheetUrls.h"
 #include "CToolButton.h"
@@ -236,6 +237,7 @@ void CBreadcrumbNavWidget::initUi()
         // Disabled for the bar's whole life, a separator never takes the focus; a screen reader
         // that hears it is focusable would look for a way to reach it.
         separator->setFocusPolicy(Qt::NoFocus);
+        CSeparatorMirror::watchSeparator(separator);
         row->addWidget(separator, 0, Qt::Alignment());
     }
     row->addSpacerItem(new QSpacerItem(10, 0, QSizePolicy::Expanding, QSizePolicy::Minimum));
