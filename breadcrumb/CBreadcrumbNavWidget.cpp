@@ -3,6 +3,7 @@
 #include "CBreadcrumbNavWidget.h"
 
 #include "CBarLookFollower.h"
+#include "CCurrentLevel.h"
 #include "CFileStyle.h"
 #include "CLevelAccessible.h"
 #include "CLevelFitter.h"
@@ -145,6 +146,7 @@ void CBreadcrumbNavWidget::showLevels(const QList<QString> &path)
             if (shown)
                 CLevelName::show(button, path.at(level));
             button->setVisible(shown);
+            CCurrentLevel::mark(button, level == shownCount - 1);
             // Screen readers announce a level by its name and then by its place in the path.
             CLevelAccessible::describe(button,
                                        shown ? tr("level %1 of %2").arg(level + 1).arg(shownCount)
@@ -230,6 +232,7 @@ void CBreadcrumbNavWidget::initUi()
         CLevelKeyNavigator::watchLevel(button);
         CLevelAccessible::watchLevel(button);
         CBarLookFollower::watchLevel(button);
+        CCurrentLevel::watchLevel(button);
 
         auto *separator = new QPushButton(this);
         separator->setObjectName(separatorName(level));

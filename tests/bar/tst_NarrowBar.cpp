@@ -396,6 +396,7 @@ void tst_NarrowBar::shortenedLevelIsPaintedAsQtPaintsItsElidedText()
     strip.setGeometry(0, 100, width, 60);
     auto *reference = new CToolButton(&strip);
     reference->setObjectName(QStringLiteral("button_3"));
+    reference->setProperty("current", true); // as the deepest level, the node on display
     reference->setMenu(new QMenu(&strip));
     QVERIFY(host.show(names.graphFile(QStringLiteral("cells/12"))));
 
