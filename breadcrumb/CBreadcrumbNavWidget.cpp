@@ -8,6 +8,7 @@
 #include "CLevelAccessible.h"
 #include "CLevelFitter.h"
 #include "CLevelKeyNavigator.h"
+#include "CLevelMenu.h"
 #include "CLevelName.h"
 #include "CMenuChoiceGuard.h"
 #include "CNameText.h"
@@ -49,17 +50,6 @@ CToolButton *levelButton(const QWidget *bar, int level)
 QPushButton *separator(const QWidget *bar, int level)
 {
     return bar->findChild<QPushButton *>(separatorName(level), Qt::FindChildrenRecursively);
-}
-
-// The entry of the node the level shows is set in bold, so that the user who opens the level sees
-// where they are.
-void markCurrentEntry(QAction *entry)
-{
-    if (!entry)
-        return;
-    QFont font = entry->font();
-    font.setBold(true);
-    entry->setFont(font);
 }
 
 // The graph's path relative to the picture directory with every link in both resolved; empty
@@ -214,7 +204,7 @@ void CBreadcrumbNavWidget::fillLevel(CToolButton *button,
             currentShowsGraph = sibling.first == graphKey;
         }
     }
-    markCurrentEntry(currentEntry);
+    CLevelMenu::markCurrentEntry(currentEntry);
 }
 
 void CBreadcrumbNavWidget::initUi()

@@ -2,15 +2,16 @@
 // SPDX-License-Identifier: BSD-3-Clause
 #include "CLevelAccessible.h"
 
-#include "CBreadcrumbNavWidget.h"
 #include "CLevelEntryAccessible.h"
-#include "CLevelKeyNavigator.h"
+#include "CLevelMenu.h"
 #include "CLevelName.h"
 #include "CToolButton.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -29,11 +30,23 @@ QMenu *levelMenuOf(const QAction *entry)
     return nullptr;
 }
 
+// Whether the widget is a bar: the parent of levels, which are the only CToolButtons there are.
+bool holdsLevels(const QWidget *widget)
+{
+    if (!widget)
+        return false;
+    const QList<QToolButton *> buttons
+            = widget->findChildren<QToolButton *>(QString(), Qt::FindDirectChildrenOnly);
+    return std::any_of(buttons.cbegin(), buttons.cend(), [](const QToolButton *button) {
+        return dynamic_cast<const CToolButton *>(button) != nullptr;
+    });
+}
+
 // The push buttons of a bar are the separators between its levels: disabled, without text,
 // drawn by the style sheet alone. Qt's interface would present each as a button without a name.
-bool isSeparator(const QObject *button)
+bool isSeparator(const QPushButton *button)
 {
-    return dynamic_cast<const CBreadcrumbNavWidget *>(button->parent()) != nullptr;
+    return holdsLevels(button->parentWidget());
 }
 
 // Every tool button, push button and action of the host asks the factory; only a level, a
@@ -102,7 +115,7 @@ CToolButton *CLevelAccessible::level() const
 // A hidden level keeps the menu of the node it showed last; it opens nothing.
 bool CLevelAccessible::opensMenu() const
 {
-    return level()->isEnabled() && !level()->isHidden() && CLevelKeyNavigator::hasEntries(level());
+    return level()->isEnabled() && !level()->isHidden() && CLevelMenu::hasEntries(level());
 }
 
 QAccessible::Role CLevelAccessible::role() const
@@ -142,7 +155,7 @@ void CLevelAccessible::doAction(const QString &actionName)
 {
     if (actionName == showMenuAction() || actionName == pressAction()) {
         if (opensMenu())
-            CLevelKeyNavigator::popUpMenu(level());
+            CLevelMenu::popUpMenu(level());
         return;
     }
     QAccessibleWidget::doAction(actionName);

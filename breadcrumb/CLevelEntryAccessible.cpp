@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: BSD-3-Clause
 #include "CLevelEntryAccessible.h"
 
-#include "CLevelKeyNavigator.h"
+#include "CLevelMenu.h"
+#include "CNameText.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -60,10 +61,8 @@ QString CLevelEntryAccessible::text(QAccessible::Text t) const
     if (!m_entry)
         return QString();
     switch (t) {
-    case QAccessible::Name: {
-        QString name = m_entry->text();
-        return name.replace(QLatin1String("&&"), QLatin1String("&"));
-    }
+    case QAccessible::Name:
+        return CNameText::literal(m_entry->text());
     case QAccessible::Description:
         return isCurrent() ? QCoreApplication::translate("CLevelEntryAccessible", "current")
                            : QString();
@@ -131,5 +130,5 @@ QStringList CLevelEntryAccessible::keyBindingsForAction(const QString &) const
 
 bool CLevelEntryAccessible::isCurrent() const
 {
-    return m_menu && m_entry && CLevelKeyNavigator::currentEntry(m_menu) == m_entry;
+    return m_menu && m_entry && CLevelMenu::currentEntry(m_menu) == m_entry;
 }

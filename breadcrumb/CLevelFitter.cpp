@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: BSD-3-Clause
 #include "CLevelFitter.h"
 
+#include "CFittedLimits.h"
 #include "CLevelName.h"
 #include "CLevelRow.h"
 #include "CToolButton.h"
@@ -13,7 +14,6 @@
 #include <QStylePainter>
 #include <QTextDocument>
 #include <QToolTip>
-#include <QVariant>
 #include <QVector>
 
 #include <algorithm>
@@ -28,52 +28,11 @@ constexpr int DeepestLeastCharacters = 4;
 
 const QChar Ellipsis(0x2026);
 
-// The limits a level has of its own, from an installation's style sheet (min-width, max-width)
-// or from its host, as opposed to those the fitter sets. A limit that differs from the one the
-// fitter set last was set by someone else since, and is the level's own from then on.
-const char OwnMinimumProperty[] = "_breadcrumb_own_minimum_width";
-const char OwnMaximumProperty[] = "_breadcrumb_own_maximum_width";
-const char FittedMinimumProperty[] = "_breadcrumb_fitted_minimum_width";
-const char FittedMaximumProperty[] = "_breadcrumb_fitted_maximum_width";
-
-int ownLimit(const CToolButton *level, const char *ownProperty, const char *fittedProperty,
-             int current)
-{
-    const QVariant fitted = level->property(fittedProperty);
-    if (!fitted.isValid() || fitted.toInt() != current)
-        return current;
-    return level->property(ownProperty).toInt();
-}
-
-int ownMinimum(const CToolButton *level)
-{
-    return ownLimit(level, OwnMinimumProperty, FittedMinimumProperty, level->minimumWidth());
-}
-
-int ownMaximum(const CToolButton *level)
-{
-    return ownLimit(level, OwnMaximumProperty, FittedMaximumProperty, level->maximumWidth());
-}
-
-// Sets a limit of the fitter's and notes it beside the level's own; whether anything changed.
-bool setFittedLimits(CToolButton *level, int minimum, int maximum)
-{
-    const int own[] = {ownMinimum(level), ownMaximum(level)};
-    level->setProperty(OwnMinimumProperty, own[0]);
-    level->setProperty(OwnMaximumProperty, own[1]);
-    level->setProperty(FittedMinimumProperty, minimum);
-    level->setProperty(FittedMaximumProperty, maximum);
-    if (level->minimumWidth() == minimum && level->maximumWidth() == maximum)
-        return false;
-    level->setMinimumWidth(minimum);
-    level->setMaximumWidth(maximum);
-    return true;
-}
-
 // The width the level takes with its whole name, within its own limits.
 int fullWidth(const CToolButton *level)
 {
-    return qBound(ownMinimum(level), level->sizeHint().width(), ownMaximum(level));
+    return qBound(CFittedLimits::ownMinimum(level), level->sizeHint().width(),
+                  CFittedLimits::ownMaximum(level));
 }
 
 int textWidth(const CToolButton *level)
@@ -99,7 +58,7 @@ int floorWidth(const CToolButton *level, int characters)
     const qreal kept = metrics.horizontalAdvance(name.left(characters))
             + metrics.horizontalAdvance(Ellipsis);
     const int width = frameWidth(level) + static_cast<int>(std::floor(kept)) + 1;
-    return qBound(ownMinimum(level), width, fullWidth(level));
+    return qBound(CFittedLimits::ownMinimum(level), width, fullWidth(level));
 }
 
 // The least width the level is given. Were the layout free to give less, it would shrink every
@@ -181,7 +140,7 @@ void CLevelFitter::watchLevel(CToolButton *level)
     // A level never asks for less than its full name by itself (QToolButton's minimum size hint
     // is its size hint); an explicit minimum lets the row give it less, and fitLevels says how
     // much.
-    setFittedLimits(level, 1, QWIDGETSIZE_MAX);
+    CFittedLimits::set(level, 1, QWIDGETSIZE_MAX);
     level->installEventFilter(instance());
 }
 
@@ -231,9 +190,9 @@ void CLevelFitter::fitLevels(QWidget *bar)
     bool changed = false;
     for (int index = 0; index < widths.size(); ++index) {
         CToolButton *level = row.shownLevels().at(index);
-        const int maximum
-                = widths.at(index) < fullWidth(level) ? widths.at(index) : ownMaximum(level);
-        changed |= setFittedLimits(level, leastWidth(row, index), maximum);
+        const int maximum = widths.at(index) < fullWidth(level) ? widths.at(index)
+                                                                : CFittedLimits::ownMaximum(level);
+        changed |= CFittedLimits::set(level, leastWidth(row, index), maximum);
     }
     if (changed && bar->layout())
         bar->layout()->activate();
