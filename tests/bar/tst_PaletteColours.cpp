@@ -154,11 +154,11 @@ void tst_PaletteColours::levelsAndMenusStayReadable()
         QApplication::setPalette(palette(then));
     QCoreApplication::processEvents();
 
-    const QImage shown = window.grab().toImage();
     for (int index = 0; index < LevelCount; ++index) {
         const QRect area(level(bar, index)->mapTo(&window, QPoint(0, 0)),
                          level(bar, index)->size());
-        const double measured = textContrast(shown, area);
+        const QImage shown = window.grab(area).toImage();
+        const double measured = textContrast(shown, shown.rect());
         QVERIFY2(measured >= ReadableContrast,
                  qPrintable(QStringLiteral("level %1: %2:1").arg(index).arg(measured)));
     }
@@ -172,7 +172,11 @@ void tst_PaletteColours::levelsAndMenusStayReadable()
     const QImage opened = menu->grab().toImage();
     menu->hide();
     for (QAction *entry : entries) {
-        const double measured = textContrast(opened, menu->actionGeometry(entry));
+        const QRect area = menu->actionGeometry(entry);
+        const qreal scale = opened.devicePixelRatio();
+        const QRect pixels(QPointF(area.topLeft() * scale).toPoint(),
+                           QSizeF(area.size() * scale).toSize());
+        const double measured = textContrast(opened, pixels);
         QVERIFY2(measured >= ReadableContrast,
                  qPrintable(QStringLiteral("entry \"%1\"%2: %3:1")
                                     .arg(entry->text(),

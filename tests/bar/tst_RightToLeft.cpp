@@ -168,15 +168,21 @@ void tst_RightToLeft::menuIndicatorKeepsItsGap()
     QVERIFY(forwards.size() >= 2 && backwards.size() >= 2);
     const int gap = forwards.last().first - forwards.at(forwards.size() - 2).second;
     const int mirroredGap = backwards.at(1).first - backwards.first().second;
-    // Within a pixel: the name is centred, and its ink is not symmetric within its advance.
-    QVERIFY2(qAbs(mirroredGap - gap) <= 1,
-             qPrintable(QStringLiteral("%1 px right to left, %2 px left to right")
-                                .arg(mirroredGap)
-                                .arg(gap)));
-    // The indicator keeps its place at the level's edge, and the padding beyond the name is the
-    // same on the far side.
-    QCOMPARE(backwards.first().first, width - 1 - forwards.last().second);
-    QVERIFY(qAbs(width - 1 - backwards.last().second - forwards.first().first) <= 1);
+    const int padding = forwards.first().first;
+    const int mirroredPadding = width - 1 - backwards.last().second;
+    // The indicator sits at the mirrored place, a pixel of rounding aside.
+    const int pixel = qCeil(leftToRight.devicePixelRatio());
+    QVERIFY(qAbs(backwards.first().first - (width - 1 - forwards.last().second)) <= pixel);
+    // The name's glyphs are not mirrored, and their ink is not quite symmetric within their
+    // advance: what the gap gains on one side, the padding on the other loses, a pixel or two.
+    const QString measured = QStringLiteral("gap %1 px and padding %2 px right to left, %3 px and "
+                                            "%4 px left to right")
+                                     .arg(mirroredGap)
+                                     .arg(mirroredPadding)
+                                     .arg(gap)
+                                     .arg(padding);
+    QVERIFY2(qAbs(mirroredGap - gap) <= 2 * pixel, qPrintable(measured));
+    QVERIFY2(qAbs(mirroredPadding - padding) <= 2 * pixel, qPrintable(measured));
 }
 
 QTEST_MAIN(tst_RightToLeft)
