@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHelpEvent>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -478,6 +479,113 @@ void BM_StyleSheetLeftOut(benchmark::State &state)
     state.counters["characters"] = sheet.size();
 }
 BENCHMARK(BM_StyleSheetLeftOut)->Unit(benchmark::kMicrosecond);
+
+// An installation of one button group over two nodes, "odd" with the name under test and
+// "plain" with a short one, written to a temporary directory of its own.
+class OddNameInstallation
+{
+public:
+    explicit OddNameInstallation(const QString &name)
+    {
+        const auto key = [](const char *text) {
+            return QString::fromLatin1(text);
+        };
+        const QJsonObject group{{key("used"), 1},
+                                {key("opt"), 2},
+                                {key("name"), key("Group")},
+                                {key("data"), key("1,1")}};
+        const QJsonArray items{
+                QJsonObject{{key("name"), name}, {key("data"), key("odd")}, {key("used"), 1}},
+                QJsonObject{{key("name"), key("Plain")},
+                            {key("data"), key("plain")},
+                            {key("used"), 1}}};
+        const QString root = m_dir.path();
+        m_valid = m_dir.isValid() && QDir().mkpath(root + key("/bin/linux-x86_64"))
+                && QDir().mkpath(root + key("/data/pic"))
+                && write(root + key("/data/model/ButtonGroupWidget.json"),
+                         QJsonDocument(QJsonObject{{key("btn1"), group}}).toJson())
+                && write(root + key("/data/model/NavigationWidget.json"),
+                         QJsonDocument(QJsonObject{{key("items"), items}}).toJson());
+    }
+
+    bool isValid() const { return m_valid; }
+    void activate() const
+    {
+        qputenv("OVK_MODULE_DIR",
+                QFile::encodeName(m_dir.path() + QLatin1String("/bin/linux-x86_64")));
+    }
+    QString graph(const QString &data) const
+    {
+        return m_dir.path() + QLatin1String("/data/pic/") + data;
+    }
+
+private:
+    static bool write(const QString &path, const QByteArray &bytes)
+    {
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    }
+
+    QTemporaryDir m_dir;
+    bool m_valid = false;
+};
+
+QString oddName(int kind)
+{
+    switch (kind) {
+    case 0:
+        return QStringLiteral("Sand Filters");
+    case 1: {
+        QString lines;
+        for (int line = 0; line < 100000; ++line)
+            lines += QStringLiteral("Line %1\n").arg(line);
+        return lines;
+    }
+    case 2:
+        return QString(10 * 1024 * 1024, QLatin1Char('x'));
+    default:
+        return QLatin1Char('a') + QString(200000, QChar(0x0301));
+    }
+}
+
+// Showing and telling a level's name: the host shows the odd node on a shown 800 × 40 bar and
+// the event loop lays it out and paints it, the level's tool tip is asked for and a screen
+// reader reads the level's name and description; then the host shows the plain node again
+// (timed as well, so that the next iteration sets the odd name anew). Kinds: 0 a plain name,
+// 1 100,000 lines, 2 10 MB on one line, 3 a letter with 200,000 combining accents.
+void BM_OddName(benchmark::State &state)
+{
+    const OddNameInstallation tree(oddName(static_cast<int>(state.range(0))));
+    if (!tree.isValid()) {
+        state.SkipWithError("could not write the installation");
+        return;
+    }
+    tree.activate();
+    QWidget window;
+    auto *bar = new CBreadcrumbNavWidget(false, &window);
+    bar->setGeometry(0, 0, 800, 40);
+    window.resize(800, 40);
+    window.show();
+    QToolButton *level = bar->findChild<QToolButton *>(QStringLiteral("button_1"));
+    for (auto _ : state) {
+        bar->setCurrentGraph(tree.graph(QStringLiteral("odd")));
+        returnToEventLoop();
+        QHelpEvent help(QEvent::ToolTip, level->rect().center(),
+                        level->mapToGlobal(level->rect().center()));
+        QCoreApplication::sendEvent(level, &help);
+        QToolTip::hideText();
+        if (QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(level)) {
+            benchmark::DoNotOptimize(accessible->text(QAccessible::Name));
+            benchmark::DoNotOptimize(accessible->text(QAccessible::Description));
+        }
+        bar->setCurrentGraph(tree.graph(QStringLiteral("plain")));
+        returnToEventLoop();
+    }
+    bar->setCurrentGraph(tree.graph(QStringLiteral("odd")));
+    state.counters["bar_height_hint"] = bar->sizeHint().height();
+}
+BENCHMARK(BM_OddName)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 

@@ -2,16 +2,22 @@
 // SPDX-License-Identifier: BSD-3-Clause
 #include "CBreadcrumbNavWidget.h"
 
+#include "CBarLookFollower.h"
+#include "CCurrentLevel.h"
 #include "CFileStyle.h"
 #include "CLevelAccessible.h"
 #include "CLevelEntryFinder.h"
 #include "CLevelFitter.h"
 #include "CLevelKeyNavigator.h"
+#include "CLevelMenu.h"
 #include "CLevelMenuElider.h"
 #include "CLevelMenuFocus.h"
 #include "CLevelMenuLayout.h"
+#include "CLevelName.h"
 #include "CMenuChoiceGuard.h"
+#include "CNameText.h"
 #include "CNavInfoManage.h"
+#include "CSeparatorMirror.h"
 #include "CStyleSheetProperties.h"
 #include "CStyleSheetText.h"
 #include "CStyleSheetUrls.h"
@@ -50,30 +56,6 @@ CToolButton *levelButton(const QWidget *bar, int level)
 QPushButton *separator(const QWidget *bar, int level)
 {
     return bar->findChild<QPushButton *>(separatorName(level), Qt::FindChildrenRecursively);
-}
-
-// Qt reads "&" in a button or action text as a mnemonic marker; names are shown as they are.
-QString mnemonicFreeText(const QString &name)
-{
-    QString text = name;
-    return text.replace(QLatin1Char('&'), QLatin1String("&&"));
-}
-
-QString literalText(const QString &text)
-{
-    QString name = text;
-    return name.replace(QLatin1String("&&"), QLatin1String("&"));
-}
-
-// The entry of the node the level shows is set in bold, so that the user who opens the level sees
-// where they are.
-void markCurrentEntry(QAction *entry)
-{
-    if (!entry)
-        return;
-    QFont font = entry->font();
-    font.setBold(true);
-    entry->setFont(font);
 }
 
 // The graph's path relative to the picture directory with every link in both resolved; empty
@@ -147,7 +129,7 @@ void CBreadcrumbNavWidget::slotButtonClicked()
     const QString data = button->nodeData();
     if (data.isEmpty())
         return;
-    emit sigNodeClicked(literalText(button->text()), data, button->nodeOpt(), button->nodeUrl());
+    emit sigNodeClicked(CLevelName::name(button), data, button->nodeOpt(), button->nodeUrl());
 }
 
 // The node's own path under its name first, as two nodes may share a graph; then the graph's.
@@ -171,8 +153,9 @@ void CBreadcrumbNavWidget::showLevels(const QList<QString> &path)
         const bool shown = level < path.size();
         if (CToolButton *button = levelButton(this, level)) {
             if (shown)
-                button->setText(mnemonicFreeText(path.at(level)));
+                CLevelName::show(button, path.at(level));
             button->setVisible(shown);
+            CCurrentLevel::mark(button, level == shownCount - 1);
             // Screen readers announce a level by its name and then by its place in the path.
             CLevelAccessible::describe(button,
                                        shown ? tr("level %1 of %2").arg(level + 1).arg(shownCount)
@@ -214,7 +197,7 @@ void CBreadcrumbNavWidget::fillLevel(CToolButton *button,
     // menu's popup loop touches the entry once its triggered() handlers are done.
     menu->clear();
     button->setNodeData(QString());
-    const QString levelName = literalText(button->text());
+    const QString levelName = CLevelName::name(button);
     QAction *currentEntry = nullptr;
     bool currentShowsGraph = false;
     for (const CNavInfoManage::SiblingEntry &sibling : siblings) {
@@ -227,7 +210,7 @@ void CBreadcrumbNavWidget::fillLevel(CToolButton *button,
         // The entry is made as Qt 5's QMenu::addAction(text, receiver, functor, shortcut) makes
         // one, a form that Qt 6.4 deprecates. The menu connects its own handling of triggered()
         // as the entry is added, so the receivers of sigNodeClicked run after the menu's part.
-        QAction *entry = menu->addAction(mnemonicFreeText(sibling.second.name));
+        QAction *entry = menu->addAction(CNameText::withoutMnemonics(sibling.second.name));
         entry->setShortcut(QKeySequence());
         connect(entry, &QAction::triggered, this, [this, menu, sibling] {
             // The receivers may delete the bar; the menu still has to finish its event.
@@ -240,7 +223,7 @@ void CBreadcrumbNavWidget::fillLevel(CToolButton *button,
             currentShowsGraph = sibling.first == graphKey;
         }
     }
-    markCurrentEntry(currentEntry);
+    CLevelMenu::markCurrentEntry(currentEntry);
 }
 
 void CBreadcrumbNavWidget::initUi()
@@ -262,6 +245,8 @@ void CBreadcrumbNavWidget::initUi()
         CLevelEntryFinder::watchLevel(button);
         CLevelAccessible::watchLevel(button);
         CLevelMenuFocus::watchLevel(button);
+        CBarLookFollower::watchLevel(button);
+        CCurrentLevel::watchLevel(button);
 
         auto *separator = new QPushButton(this);
         separator->setObjectName(separatorName(level));
@@ -269,6 +254,7 @@ void CBreadcrumbNavWidget::initUi()
         // Disabled for the bar's whole life, a separator never takes the focus; a screen reader
         // that hears it is focusable would look for a way to reach it.
         separator->setFocusPolicy(Qt::NoFocus);
+        CSeparatorMirror::watchSeparator(separator);
         row->addWidget(separator, 0, Qt::Alignment());
     }
     row->addSpacerItem(new QSpacerItem(10, 0, QSizePolicy::Expanding, QSizePolicy::Minimum));

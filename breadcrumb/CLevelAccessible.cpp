@@ -2,23 +2,18 @@
 // SPDX-License-Identifier: BSD-3-Clause
 #include "CLevelAccessible.h"
 
-#include "CBreadcrumbNavWidget.h"
 #include "CLevelEntryAccessible.h"
-#include "CLevelKeyNavigator.h"
+#include "CLevelMenu.h"
+#include "CLevelName.h"
 #include "CToolButton.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QPushButton>
 
-namespace {
+#include <algorithm>
 
-// The name as the user reads it: the bar doubles every "&" so that Qt shows no mnemonic.
-QString plainName(const CToolButton *level)
-{
-    QString name = level->text();
-    return name.replace(QLatin1String("&&"), QLatin1String("&"));
-}
+namespace {
 
 // The level whose menu the entry is in; none for an entry of any other menu.
 QMenu *levelMenuOf(const QAction *entry)
@@ -35,11 +30,23 @@ QMenu *levelMenuOf(const QAction *entry)
     return nullptr;
 }
 
+// Whether the widget is a bar: the parent of levels, which are the only CToolButtons there are.
+bool holdsLevels(const QWidget *widget)
+{
+    if (!widget)
+        return false;
+    const QList<QToolButton *> buttons
+            = widget->findChildren<QToolButton *>(QString(), Qt::FindDirectChildrenOnly);
+    return std::any_of(buttons.cbegin(), buttons.cend(), [](const QToolButton *button) {
+        return dynamic_cast<const CToolButton *>(button) != nullptr;
+    });
+}
+
 // The push buttons of a bar are the separators between its levels: disabled, without text,
 // drawn by the style sheet alone. Qt's interface would present each as a button without a name.
-bool isSeparator(const QObject *button)
+bool isSeparator(const QPushButton *button)
 {
-    return dynamic_cast<const CBreadcrumbNavWidget *>(button->parent()) != nullptr;
+    return holdsLevels(button->parentWidget());
 }
 
 // Every tool button, push button and action of the host asks the factory; only a level, a
@@ -95,7 +102,7 @@ void CLevelAccessible::describe(CToolButton *level, const QString &place)
     if (level->accessibleDescription() != shownPlace)
         level->setAccessibleDescription(shownPlace);
     QMenu *menu = level->menu();
-    const QString name = plainName(level);
+    const QString name = CLevelName::shownName(level);
     if (menu && menu->accessibleName() != name)
         menu->setAccessibleName(name);
 }
@@ -108,7 +115,7 @@ CToolButton *CLevelAccessible::level() const
 // A hidden level keeps the menu of the node it showed last; it opens nothing.
 bool CLevelAccessible::opensMenu() const
 {
-    return level()->isEnabled() && !level()->isHidden() && CLevelKeyNavigator::hasEntries(level());
+    return level()->isEnabled() && !level()->isHidden() && CLevelMenu::hasEntries(level());
 }
 
 QAccessible::Role CLevelAccessible::role() const
@@ -132,7 +139,7 @@ QAccessible::State CLevelAccessible::state() const
 QString CLevelAccessible::text(QAccessible::Text t) const
 {
     if (t == QAccessible::Name && level()->accessibleName().isEmpty())
-        return plainName(level());
+        return CLevelName::shownName(level());
     return QAccessibleWidget::text(t);
 }
 
@@ -148,7 +155,7 @@ void CLevelAccessible::doAction(const QString &actionName)
 {
     if (actionName == showMenuAction() || actionName == pressAction()) {
         if (opensMenu())
-            CLevelKeyNavigator::popUpMenu(level());
+            CLevelMenu::popUpMenu(level());
         return;
     }
     QAccessibleWidget::doAction(actionName);

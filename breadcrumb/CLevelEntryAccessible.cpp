@@ -3,7 +3,7 @@
 #include "CLevelEntryAccessible.h"
 
 #include "CLevelEntryText.h"
-#include "CLevelKeyNavigator.h"
+#include "CLevelMenu.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -136,5 +136,5 @@ QStringList CLevelEntryAccessible::keyBindingsForAction(const QString &) const
 
 bool CLevelEntryAccessible::isCurrent() const
 {
-    return m_menu && m_entry && CLevelKeyNavigator::currentEntry(m_menu) == m_entry;
+    return m_menu && m_entry && CLevelMenu::currentEntry(m_menu) == m_entry;
 }

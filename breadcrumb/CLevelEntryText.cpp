@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: BSD-3-Clause
 #include "CLevelEntryText.h"
 
+#include "CNameText.h"
+
 #include <QFontMetrics>
 #include <QRect>
 #include <QTextDocument>
@@ -56,11 +58,6 @@ QString oneLine(QString text)
     return text;
 }
 
-QString plain(QString text)
-{
-    return text.replace(QLatin1String("&&"), QLatin1String("&"));
-}
-
 } // namespace
 
 QString CLevelEntryText::shown(const QString &text, const QFontMetrics &metrics, int width)
@@ -76,7 +73,7 @@ bool CLevelEntryText::needsShortening(const QString &text, const QFontMetrics &m
 {
     if (text.size() > charactersFor(width))
         return true;
-    return metrics.horizontalAdvance(oneLine(plain(text))) > width;
+    return metrics.horizontalAdvance(oneLine(CNameText::literal(text))) > width;
 }
 
 QString CLevelEntryText::told(const QString &text, const QFontMetrics &metrics, const QRect &screen)
@@ -86,7 +83,7 @@ QString CLevelEntryText::told(const QString &text, const QFontMetrics &metrics, 
     const QRect area = screen.isEmpty() ? QRect(0, 0, 3840, 2160) : screen;
     const int lines = qMax(1, area.height() / qMax(1, metrics.lineSpacing()));
     const int length = lines * qMax(1, area.width() / qMax(1, metrics.averageCharWidth()));
-    QString name = plain(head(text, length));
+    QString name = CNameText::literal(head(text, length));
     if (text.size() > length)
         name.append(Ellipsis);
     return name;

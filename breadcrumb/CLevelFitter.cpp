@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: BSD-3-Clause
 #include "CLevelFitter.h"
 
+#include "CFittedLimits.h"
+#include "CLevelName.h"
 #include "CLevelRow.h"
 #include "CToolButton.h"
 
@@ -12,72 +14,25 @@
 #include <QStylePainter>
 #include <QTextDocument>
 #include <QToolTip>
-#include <QVariant>
 #include <QVector>
 
+#include <algorithm>
 #include <cmath>
-#include <iterator>
 
 namespace {
 
-// The order in which the levels give up width when the row is too narrow for their names: every
-// outer level, from the first on, down to one character and an ellipsis, then down to the ellipsis
-// alone, and only then the deepest level, where the user is, down to a few characters.
-struct Shortening
-{
-    bool deepest;
-    int keptCharacters;
-};
-constexpr Shortening ShorteningOrder[] = {{false, 1}, {false, 0}, {true, 4}};
+// How much of its name a shortened level keeps at the least: an outer level its ellipsis, the
+// deepest, where the user is, a few characters.
+constexpr int OuterLeastCharacters = 0;
+constexpr int DeepestLeastCharacters = 4;
 
 const QChar Ellipsis(0x2026);
-
-// The limits a level has of its own, from an installation's style sheet (min-width, max-width)
-// or from its host, as opposed to those the fitter sets. A limit that differs from the one the
-// fitter set last was set by someone else since, and is the level's own from then on.
-const char OwnMinimumProperty[] = "_breadcrumb_own_minimum_width";
-const char OwnMaximumProperty[] = "_breadcrumb_own_maximum_width";
-const char FittedMinimumProperty[] = "_breadcrumb_fitted_minimum_width";
-const char FittedMaximumProperty[] = "_breadcrumb_fitted_maximum_width";
-
-int ownLimit(const CToolButton *level, const char *ownProperty, const char *fittedProperty,
-             int current)
-{
-    const QVariant fitted = level->property(fittedProperty);
-    if (!fitted.isValid() || fitted.toInt() != current)
-        return current;
-    return level->property(ownProperty).toInt();
-}
-
-int ownMinimum(const CToolButton *level)
-{
-    return ownLimit(level, OwnMinimumProperty, FittedMinimumProperty, level->minimumWidth());
-}
-
-int ownMaximum(const CToolButton *level)
-{
-    return ownLimit(level, OwnMaximumProperty, FittedMaximumProperty, level->maximumWidth());
-}
-
-// Sets a limit of the fitter's and notes it beside the level's own; whether anything changed.
-bool setFittedLimits(CToolButton *level, int minimum, int maximum)
-{
-    const int own[] = {ownMinimum(level), ownMaximum(level)};
-    level->setProperty(OwnMinimumProperty, own[0]);
-    level->setProperty(OwnMaximumProperty, own[1]);
-    level->setProperty(FittedMinimumProperty, minimum);
-    level->setProperty(FittedMaximumProperty, maximum);
-    if (level->minimumWidth() == minimum && level->maximumWidth() == maximum)
-        return false;
-    level->setMinimumWidth(minimum);
-    level->setMaximumWidth(maximum);
-    return true;
-}
 
 // The width the level takes with its whole name, within its own limits.
 int fullWidth(const CToolButton *level)
 {
-    return qBound(ownMinimum(level), level->sizeHint().width(), ownMaximum(level));
+    return qBound(CFittedLimits::ownMinimum(level), level->sizeHint().width(),
+                  CFittedLimits::ownMaximum(level));
 }
 
 int textWidth(const CToolButton *level)
@@ -91,56 +46,77 @@ int frameWidth(const CToolButton *level)
     return level->sizeHint().width() - textWidth(level);
 }
 
-// The name as the user reads it: the bar doubles every "&" so that Qt shows no mnemonic.
-QString plainName(const CToolButton *level)
-{
-    QString name = level->text();
-    return name.replace(QLatin1String("&&"), QLatin1String("&"));
-}
-
 // The narrowest width at which the level still shows `characters` characters and an ellipsis.
 // QFontMetrics::elidedText measures the kept characters and the ellipsis apart, and keeps a
 // character only while they take less than the room, not all of it.
 int floorWidth(const CToolButton *level, int characters)
 {
-    const QString name = plainName(level);
+    const QString name = CLevelName::shownName(level);
     if (name.size() <= characters)
         return fullWidth(level);
     const QFontMetricsF metrics(level->font());
     const qreal kept = metrics.horizontalAdvance(name.left(characters))
             + metrics.horizontalAdvance(Ellipsis);
     const int width = frameWidth(level) + static_cast<int>(std::floor(kept)) + 1;
-    return qBound(ownMinimum(level), width, fullWidth(level));
+    return qBound(CFittedLimits::ownMinimum(level), width, fullWidth(level));
 }
 
-// The least width the level is given: an outer level keeps its ellipsis, the deepest a few
-// characters. Were the layout free to give less, it would shrink every level alike once the
-// row is narrower than that, down to blank levels.
+// The least width the level is given. Were the layout free to give less, it would shrink every
+// level alike once the row is narrower than that, down to blank levels.
 int leastWidth(const CLevelRow &row, int index)
 {
     const bool deepest = index == row.shownLevels().size() - 1;
-    const Shortening &last = ShorteningOrder[std::size(ShorteningOrder) - (deepest ? 1 : 2)];
-    return floorWidth(row.shownLevels().at(index), last.keptCharacters);
+    return floorWidth(row.shownLevels().at(index),
+                      deepest ? DeepestLeastCharacters : OuterLeastCharacters);
 }
 
+// What each level takes when none may be wider than `share`: its whole name if that needs less,
+// its least width if that needs more.
+int widthAtShare(int share, int least, int full)
+{
+    return qBound(least, share, full);
+}
+
+int rowWidthAtShare(int share, const QVector<int> &least, const QVector<int> &full)
+{
+    int width = 0;
+    for (int index = 0; index < full.size(); ++index)
+        width += widthAtShare(share, least.at(index), full.at(index));
+    return width;
+}
+
+// The levels share the room equally: the widest share at which the row still fits is found, a
+// level whose whole name needs less keeps just that, and the pixels left over from rounding go
+// one each to the shortened levels, from the deepest on.
 QVector<int> fittedWidths(const CLevelRow &row)
 {
     const QVector<CToolButton *> &levels = row.shownLevels();
-    QVector<int> widths;
-    widths.reserve(levels.size());
-    int excess = -row.widthForLevels();
-    for (const CToolButton *level : levels) {
-        widths.append(fullWidth(level));
-        excess += widths.last();
+    if (levels.isEmpty())
+        return {};
+    QVector<int> least;
+    QVector<int> full;
+    for (int index = 0; index < levels.size(); ++index) {
+        full.append(fullWidth(levels.at(index)));
+        least.append(qMin(leastWidth(row, index), full.last()));
     }
-    for (const Shortening &step : ShorteningOrder) {
-        for (int index = 0; index < levels.size() && excess > 0; ++index) {
-            if ((index == levels.size() - 1) != step.deepest)
-                continue;
-            const int floor = floorWidth(levels.at(index), step.keptCharacters);
-            const int given = qBound(0, widths.at(index) - floor, excess);
-            widths[index] -= given;
-            excess -= given;
+    const int room = row.widthForLevels();
+    int share = 0;
+    int beyond = *std::max_element(full.cbegin(), full.cend()) + 1;
+    while (beyond - share > 1) {
+        const int middle = share + (beyond - share) / 2;
+        if (rowWidthAtShare(middle, least, full) <= room)
+            share = middle;
+        else
+            beyond = middle;
+    }
+    QVector<int> widths;
+    for (int index = 0; index < levels.size(); ++index)
+        widths.append(widthAtShare(share, least.at(index), full.at(index)));
+    int leftOver = room - rowWidthAtShare(share, least, full);
+    for (int index = levels.size() - 1; index >= 0 && leftOver > 0; --index) {
+        if (widths.at(index) == share && widths.at(index) < full.at(index)) {
+            ++widths[index];
+            --leftOver;
         }
     }
     return widths;
@@ -164,7 +140,7 @@ void CLevelFitter::watchLevel(CToolButton *level)
     // A level never asks for less than its full name by itself (QToolButton's minimum size hint
     // is its size hint); an explicit minimum lets the row give it less, and fitLevels says how
     // much.
-    setFittedLimits(level, 1, QWIDGETSIZE_MAX);
+    CFittedLimits::set(level, 1, QWIDGETSIZE_MAX);
     level->installEventFilter(instance());
 }
 
@@ -214,9 +190,9 @@ void CLevelFitter::fitLevels(QWidget *bar)
     bool changed = false;
     for (int index = 0; index < widths.size(); ++index) {
         CToolButton *level = row.shownLevels().at(index);
-        const int maximum
-                = widths.at(index) < fullWidth(level) ? widths.at(index) : ownMaximum(level);
-        changed |= setFittedLimits(level, leastWidth(row, index), maximum);
+        const int maximum = widths.at(index) < fullWidth(level) ? widths.at(index)
+                                                                : CFittedLimits::ownMaximum(level);
+        changed |= CFittedLimits::set(level, leastWidth(row, index), maximum);
     }
     if (changed && bar->layout())
         bar->layout()->activate();
@@ -241,7 +217,7 @@ bool CLevelFitter::showFullName(CToolButton *level, const QEvent *event)
 {
     if (paintedText(level) == level->text())
         return false;
-    const QString name = plainName(level);
+    const QString name = CLevelName::shownName(level);
     // A tool tip takes text that looks like markup as rich text; a name is always shown as is.
     const QString tip = Qt::mightBeRichText(name) ? Qt::convertFromPlainText(name) : name;
     QToolTip::showText(static_cast<const QHelpEvent *>(event)->globalPos(), tip, level);

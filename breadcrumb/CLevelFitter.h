@@ -9,11 +9,11 @@ class CToolButton;
 class QWidget;
 
 // Fits a bar's row of levels into whatever width the bar is given. While the full names fit, the
-// row is laid out as it always is. When they do not, the outer levels give up width first, from
-// the first level on, down to one character and an ellipsis and then to the ellipsis alone; the
-// deepest level, where the user is, gives up width last, down to a few characters. A shortened
-// level paints its name elided and shows it whole as a tool tip; its text() and everything the
-// bar reports stay as they are.
+// row is laid out as it always is. When they do not, the levels share the width equally: a level
+// whose whole name needs less than its share keeps just that, and the rest goes to the others;
+// no outer level gets less than its ellipsis, and the deepest, where the user is, keeps a few
+// characters. A shortened level paints its name elided and shows it whole as a tool tip; its
+// text() and everything the bar reports stay as they are.
 //
 // One stateless filter serves every bar, so that a bar's children stay the ones it makes.
 class CLevelFitter final : public QObject

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: BSD-3-Clause
 #include "CLevelKeyNavigator.h"
 
+#include "CLevelMenu.h"
 #include "CLevelRow.h"
 #include "CToolButton.h"
 
@@ -46,7 +47,7 @@ void moveFocus(CToolButton *level, Move move)
 
 void openMenu(CToolButton *level)
 {
-    if (CLevelKeyNavigator::hasEntries(level))
+    if (CLevelMenu::hasEntries(level))
         level->showMenu(); // runs the menu's own event loop until it closes
 }
 
@@ -69,7 +70,7 @@ bool opensMenuOnPress(const QEvent *event)
 // is.
 void startOnCurrentEntry(QMenu *menu)
 {
-    if (QAction *entry = CLevelKeyNavigator::currentEntry(menu))
+    if (QAction *entry = CLevelMenu::currentEntry(menu))
         menu->setActiveAction(entry);
 }
 
@@ -108,41 +109,12 @@ void CLevelKeyNavigator::watchLevel(CToolButton *level)
     connect(menu, &QMenu::triggered, menu, &QMenu::hide);
 }
 
-bool CLevelKeyNavigator::hasEntries(const CToolButton *level)
-{
-    const QMenu *menu = level->menu();
-    return menu && !menu->isEmpty();
-}
-
-void CLevelKeyNavigator::popUpMenu(CToolButton *level)
-{
-    if (!hasEntries(level) || level->menu()->isVisible())
-        return;
-    QMenu *menu = level->menu();
-    const QRect rect = level->rect();
-    QPoint below = level->mapToGlobal(rect.bottomLeft() + QPoint(0, 1));
-    if (level->isRightToLeft())
-        below = level->mapToGlobal(rect.bottomRight() + QPoint(1, 1))
-                - QPoint(menu->sizeHint().width(), 0);
-    menu->popup(below);
-}
-
-QAction *CLevelKeyNavigator::currentEntry(const QMenu *menu)
-{
-    const QList<QAction *> entries = menu->actions();
-    for (QAction *entry : entries) {
-        if (entry->font().bold())
-            return entry;
-    }
-    return nullptr;
-}
-
 bool CLevelKeyNavigator::eventFilter(QObject *watched, QEvent *event)
 {
     auto *level = dynamic_cast<CToolButton *>(watched);
     if (!level)
         return false;
-    if (opensMenuOnPress(event) && !hasEntries(level))
+    if (opensMenuOnPress(event) && !CLevelMenu::hasEntries(level))
         return true;
     if (event->type() != QEvent::KeyPress)
         return false;

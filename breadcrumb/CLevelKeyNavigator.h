@@ -5,7 +5,6 @@
 #include <QObject>
 
 class CToolButton;
-class QAction;
 class QKeyEvent;
 class QMenu;
 
@@ -27,14 +26,6 @@ class CLevelKeyNavigator final : public QObject
 public:
     // Watches the level and its menu; the level has its menu already.
     static void watchLevel(CToolButton *level);
-
-    // Whether the level has a menu with entries to open.
-    static bool hasEntries(const CToolButton *level);
-    // Pops the level's menu up below it and returns at once, for callers that must not wait for
-    // the menu's own event loop, such as a screen reader's request.
-    static void popUpMenu(CToolButton *level);
-    // The entry of the node the level shows, which the bar marks in bold; none if no entry is.
-    static QAction *currentEntry(const QMenu *menu);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

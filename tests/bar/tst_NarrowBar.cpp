@@ -24,8 +24,9 @@ namespace {
 
 constexpr int LevelCount = 4;
 const QChar Ellipsis(0x2026);
+constexpr int SpacerWidth = 10; // what the spacer after the levels asks for
 
-enum class Fit { WholePath, OuterLevelsShortened, DeepestLevelShortened };
+enum class Fit { WholePath, WidestLevelsShortened, EveryLevelShortened };
 
 QToolButton *level(const QWidget *bar, int index)
 {
@@ -46,6 +47,51 @@ QString buttonText(const QString &name)
 bool isShortened(const QToolButton *button)
 {
     return button->width() < button->sizeHint().width();
+}
+
+// Where the levels' shares break the rule that shortened levels share the room equally: each
+// shortened level is as wide as the others, to the pixel that rounding leaves, unless it is at
+// its least width and that is more; a level that shows its whole name needs no more than that
+// share; and the shortened levels take the whole room, so that the spacer after them keeps only
+// its own width. Empty when the row keeps to the rule.
+QString unfairShares(const QWidget *bar)
+{
+    QVector<QToolButton *> shown;
+    for (int index = 0; index < LevelCount; ++index) {
+        if (level(bar, index)->isVisible())
+            shown.append(level(bar, index));
+    }
+    int share = -1;
+    bool anyShortened = false;
+    for (const QToolButton *button : shown) {
+        if (!isShortened(button))
+            continue;
+        anyShortened = true;
+        if (button->width() > button->minimumWidth())
+            share = qMax(share, button->width());
+    }
+    if (!anyShortened)
+        return QString();
+    QStringList problems;
+    for (int index = 0; index < shown.size(); ++index) {
+        const QToolButton *button = shown.at(index);
+        const int width = button->width();
+        const bool fair = isShortened(button) ? (width <= share && width >= share - 1)
+                        || (width == button->minimumWidth() && width >= share - 1)
+                                              : share < 0 || width <= share + 1;
+        if (!fair)
+            problems.append(QStringLiteral("level %1 is %2 px wide (whole name %3 px, least %4 px)"
+                                           " where the share is %5 px")
+                                    .arg(index)
+                                    .arg(width)
+                                    .arg(button->sizeHint().width())
+                                    .arg(button->minimumWidth())
+                                    .arg(share));
+    }
+    const QLayoutItem *spacer = bar->layout()->itemAt(bar->layout()->count() - 1);
+    if (share >= 0 && spacer->geometry().width() != spacer->sizeHint().width())
+        problems.append(QStringLiteral("the spacer takes %1 px").arg(spacer->geometry().width()));
+    return problems.join(QStringLiteral(", "));
 }
 
 // A host window of a given width with the bar at its top, laid out as hosts lay out a bar. The
@@ -176,8 +222,8 @@ RowWidths measureRow(LongNamesTree::Style style, const QString &data)
 Q_DECLARE_METATYPE(Fit)
 Q_DECLARE_METATYPE(LongNamesTree::Style)
 
-// A bar in a window narrower than its path: the window keeps its width, the outer levels give up
-// width first and the deepest last, shortened levels paint their names elided and show them in
+// A bar in a window narrower than its path: the window keeps its width, the shortened levels
+// share the room equally, shortened levels paint their names elided and show them in
 // full as tool tips, and nothing a host reads changes.
 class tst_NarrowBar : public QObject
 {
@@ -194,6 +240,8 @@ private slots:
     void resizingSettlesAndGivesTheNamesBack();
     void barPlacedByHandFitsWithinItsResize();
     void pluginBarFitsANarrowWindow();
+    void longNamesShareAnEightHundredPixelRow_data();
+    void longNamesShareAnEightHundredPixelRow();
     void everyLevelKeepsItsEllipsis_data();
     void everyLevelKeepsItsEllipsis();
     void barNarrowerThanItsRowClipsTheRow();
@@ -218,10 +266,9 @@ void tst_NarrowBar::windowKeepsItsWidth_data()
             {LongNamesTree::NoStyle, "no style sheet"}};
     for (const auto &[style, styleName] : styles) {
         QTest::addRow("%s, the full path fits", styleName) << style << Fit::WholePath;
-        QTest::addRow("%s, fits with the outer levels shortened", styleName)
-                << style << Fit::OuterLevelsShortened;
-        QTest::addRow("%s, only the deepest level stays readable", styleName)
-                << style << Fit::DeepestLevelShortened;
+        QTest::addRow("%s, the widest level shortened", styleName)
+                << style << Fit::WidestLevelsShortened;
+        QTest::addRow("%s, every level shortened", styleName) << style << Fit::EveryLevelShortened;
     }
 }
 
@@ -234,9 +281,9 @@ void tst_NarrowBar::windowKeepsItsWidth()
     const RowWidths row = measureRow(style, QStringLiteral("cells/12"));
     QVERIFY(row.full > row.narrowest && row.narrowest > 0);
     int windowWidth = row.wide();
-    if (fit == Fit::OuterLevelsShortened)
-        windowWidth = row.full - 10 * row.character; // less than level 0's name
-    else if (fit == Fit::DeepestLevelShortened)
+    if (fit == Fit::WidestLevelsShortened)
+        windowWidth = row.full + SpacerWidth - 2; // two pixels short
+    else if (fit == Fit::EveryLevelShortened)
         windowWidth = row.deepestShortened();
     HostWindow host(windowWidth);
     QVERIFY(host.show(names.graphFile(QStringLiteral("cells/12"))));
@@ -268,20 +315,16 @@ void tst_NarrowBar::windowKeepsItsWidth()
     case Fit::WholePath:
         QCOMPARE(shortened, QVector<bool>(LevelCount, false));
         break;
-    case Fit::OuterLevelsShortened:
-        QVERIFY(shortened.first());
-        QVERIFY(!shortened.at(deepest));
+    case Fit::WidestLevelsShortened:
+        QVERIFY(shortened.contains(true));
+        QVERIFY(shortened.contains(false));
         break;
-    case Fit::DeepestLevelShortened:
-        QVERIFY(shortened.at(deepest));
+    case Fit::EveryLevelShortened:
+        QCOMPARE(shortened, QVector<bool>(LevelCount, true));
         break;
     }
-    // The outer levels give up width from level 0 on: a shortened level has only shortened
-    // levels before it.
-    for (int index = 1; index < LevelCount; ++index) {
-        if (shortened.at(index))
-            QVERIFY2(shortened.at(index - 1), qPrintable(QStringLiteral("level %1").arg(index)));
-    }
+    const QString unfair = unfairShares(bar);
+    QVERIFY2(unfair.isEmpty(), qPrintable(unfair));
 
     const auto *deepestLevel = dynamic_cast<const CToolButton *>(level(bar, deepest));
     QVERIFY(deepestLevel);
@@ -290,13 +333,7 @@ void tst_NarrowBar::windowKeepsItsWidth()
         QCOMPARE(deepestText, deepestLevel->text());
         return;
     }
-    // The deepest level gives up width only once the outer ones show nothing but an ellipsis,
-    // and it stays the widest of them and readable.
-    for (int index = 0; index < deepest; ++index) {
-        const auto *outer = dynamic_cast<const CToolButton *>(level(bar, index));
-        QCOMPARE(CLevelFitter::paintedText(outer), QString(Ellipsis));
-        QVERIFY(outer->width() < deepestLevel->width());
-    }
+    // A shortened deepest level stays readable.
     QVERIFY2(deepestText.endsWith(Ellipsis), qPrintable(deepestText));
     const QString kept = deepestText.chopped(1);
     QVERIFY2(kept.size() >= 4, qPrintable(deepestText));
@@ -359,6 +396,7 @@ void tst_NarrowBar::shortenedLevelIsPaintedAsQtPaintsItsElidedText()
     strip.setGeometry(0, 100, width, 60);
     auto *reference = new CToolButton(&strip);
     reference->setObjectName(QStringLiteral("button_3"));
+    reference->setProperty("current", true); // as the deepest level, the node on display
     reference->setMenu(new QMenu(&strip));
     QVERIFY(host.show(names.graphFile(QStringLiteral("cells/12"))));
 
@@ -423,7 +461,7 @@ void tst_NarrowBar::barPlacedByHandFitsWithinItsResize()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-    bar->resize(row.deepestShortened(), 40);
+    bar->resize(row.narrowest, 40);
 
     for (int index = 0; index < LevelCount - 1; ++index) {
         const auto *outer = dynamic_cast<const CToolButton *>(level(bar, index));
@@ -455,9 +493,37 @@ void tst_NarrowBar::pluginBarFitsANarrowWindow()
         QVERIFY(bar->rect().contains(level(bar, index)->geometry()));
         QCOMPARE(level(bar, index)->text(), buttonText(LongNamesTree::FourLevels.at(index)));
     }
-    const QVector<int> widths = host.levelWidths();
     QVERIFY(isShortened(level(bar, 3)));
-    QCOMPARE(*std::max_element(widths.cbegin(), widths.cend()), widths.last());
+    const QString unfair = unfairShares(bar);
+    QVERIFY2(unfair.isEmpty(), qPrintable(unfair));
+}
+
+void tst_NarrowBar::longNamesShareAnEightHundredPixelRow_data()
+{
+    QTest::addColumn<LongNamesTree::Style>("style");
+    QTest::newRow("sample style sheet") << LongNamesTree::SampleStyle;
+    QTest::newRow("no style sheet") << LongNamesTree::NoStyle;
+}
+
+// Four long names in an 800 px window: every level keeps enough of its name to be told apart,
+// rather than the outer ones shrinking to their ellipses for the deepest to stay whole.
+void tst_NarrowBar::longNamesShareAnEightHundredPixelRow()
+{
+    QFETCH(LongNamesTree::Style, style);
+    const LongNamesTree names(style);
+    QVERIFY(names.isValid());
+    HostWindow host(800);
+    QVERIFY(host.show(names.graphFile(QStringLiteral("cells/12"))));
+
+    const QVector<int> widths = host.levelWidths();
+    QCOMPARE(widths.size(), LevelCount);
+    for (int index = 0; index < LevelCount; ++index)
+        QVERIFY2(
+                widths.at(index) >= 100,
+                qPrintable(
+                        QStringLiteral("level %1 is %2 px wide").arg(index).arg(widths.at(index))));
+    const QString unfair = unfairShares(host.bar());
+    QVERIFY2(unfair.isEmpty(), qPrintable(unfair));
 }
 
 // What a shown level paints in a row too narrow for its names: an outer level at least its
