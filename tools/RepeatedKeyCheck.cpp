@@ -22,6 +22,13 @@ struct TextPosition
     }
 };
 
+} // namespace
+
+// Qt 5's QList keeps a type it may not move with memmove in a heap block of its own per element.
+Q_DECLARE_TYPEINFO(TextPosition, Q_MOVABLE_TYPE);
+
+namespace {
+
 // An object or array that the scan is inside of.
 struct Container
 {
@@ -231,7 +238,8 @@ RepeatedKeyCheck::RepeatedKeyCheck(const QString &relativePath, const QByteArray
 
 void RepeatedKeyCheck::run(CheckReport &report) const
 {
-    for (const RepeatedKey &repeated : KeyScanner(m_bytes).scan()) {
+    const QList<RepeatedKey> repeatedKeys = KeyScanner(m_bytes).scan();
+    for (const RepeatedKey &repeated : repeatedKeys) {
         const bool once = repeated.earlier.size() == 1;
         report.findings.append(
                 {CheckReport::Severity::Warning, m_relativePath, repeated.last.line,

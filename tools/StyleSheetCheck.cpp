@@ -93,7 +93,8 @@ void StyleSheetCheck::checkUrls(const QString &sheet, const QString &file,
                                 CheckReport &report) const
 {
     PositionCounter positions(sheet);
-    for (const CStyleSheetUrls::Reference &url : CStyleSheetUrls::unresolved(sheet)) {
+    const QList<CStyleSheetUrls::Reference> urls = CStyleSheetUrls::unresolved(sheet);
+    for (const CStyleSheetUrls::Reference &url : urls) {
         if (isResourceName(url.fileName) && !url.ambiguous)
             continue;
         const QString why = url.ambiguous
