@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: BSD-3-Clause
 # Shared by the quick-start scripts: the Debian packages the build needs, and the build itself
 # through the presets of CMakePresets.json. Source it; it defines apt_get, ensure_packages,
-# ensure_qt6_packages, configure, configure_and_build, configure_and_build_targets, run_tests,
-# build_dir and demo_program, and the package lists BREADCRUMB_PACKAGES, BREADCRUMB_QT6_PACKAGES,
+# ensure_qt6_packages, configure, initial_cache_arguments, configure_and_build,
+# configure_and_build_targets, run_tests, build_dir and demo_program, and the package lists BREADCRUMB_PACKAGES, BREADCRUMB_QT6_PACKAGES,
 # BREADCRUMB_DISPLAY_PACKAGES and BREADCRUMB_ATSPI_PACKAGES.
 
 BREADCRUMB_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -109,9 +109,21 @@ ensure_qt6_packages()
 # what it builds. Extra arguments go to CMake.
 configure()
 {
-    local preset=$1
+    local preset=$1 initial
     shift
-    (cd "$BREADCRUMB_ROOT" && cmake --preset "$preset" "$@") | sed -n '/^-- BreadcrumbNav /,/^-- $/p'
+    mapfile -t initial < <(initial_cache_arguments)
+    (cd "$BREADCRUMB_ROOT" && cmake "${initial[@]}" --preset "$preset" "$@") \
+        | sed -n '/^-- BreadcrumbNav /,/^-- $/p'
+}
+
+# initial_cache_arguments: the arguments, one a line, that make CMake load the cache entries of
+# the script BREADCRUMB_INITIAL_CACHE names before it configures (CI's builds start from
+# .ci/line-tables.cmake); none when it is not set.
+initial_cache_arguments()
+{
+    if [ -n "${BREADCRUMB_INITIAL_CACHE:-}" ]; then
+        printf '%s\n' -C "$BREADCRUMB_INITIAL_CACHE"
+    fi
 }
 
 # configure_and_build PRESET [CMAKE ARGUMENTS...]: configures the tree as configure does and
