@@ -77,20 +77,20 @@ def read_display_number(pipe, server):
     return int(text)
 
 
-def remove_stale_lock(number, pid):
-    """A server that had to be killed leaves its lock and socket behind."""
+def remove_stale_files(number, pid):
+    """A server that had to be killed leaves its socket behind, and its lock where it has one
+    (a server started with -displayfd has none)."""
     lock = f"/tmp/.X{number}-lock"
     try:
         with open(lock) as file:
-            holder = int(file.read().strip() or 0)
+            if int(file.read().strip() or 0) == pid:
+                os.unlink(lock)
     except (OSError, ValueError):
-        return
-    if holder == pid:
-        for path in (lock, f"/tmp/.X11-unix/X{number}"):
-            try:
-                os.unlink(path)
-            except OSError:
-                pass
+        pass
+    try:
+        os.unlink(f"/tmp/.X11-unix/X{number}")
+    except OSError:
+        pass
 
 
 class Pass:
@@ -145,8 +145,8 @@ class Pass:
             except subprocess.TimeoutExpired:
                 self.server.kill()
                 self.server.wait()
-        if self.number is not None:
-            remove_stale_lock(self.number, self.server.pid)
+        if self.number is not None and self.server.returncode == -signal.SIGKILL:
+            remove_stale_files(self.number, self.server.pid)
 
     def run_command(self, arguments):
         environment = dict(self.environment)

@@ -85,8 +85,8 @@ hold_first_display()
 }
 
 # pass_on_held_display: one display pass while another server holds the first free display: it
-# runs the screen-reader test on a display of its own, and a process that it started in a
-# session of its own is gone afterwards, like everything else of the pass.
+# runs the screen-reader test on a server of its own, which is gone afterwards, like a process
+# that the pass started in a session of its own and everything else of the pass.
 pass_on_held_display()
 {
     local held=$1 status=0
@@ -99,6 +99,9 @@ pass_on_held_display()
         || status=$?
     [ "$status" -eq 0 ] || { echo "the pass failed with exit status $status" >&2; return 1; }
     [ "$(cat "$scratch/display")" != ":$held" ] || { echo "the pass used :$held" >&2; return 1; }
+    # The server it ran on was its own: its socket is gone with it.
+    [ ! -e "/tmp/.X11-unix/X$(cut -c2- "$scratch/display")" ] \
+        || { echo "the pass ran on a server that outlives it" >&2; return 1; }
     kill -0 "$(cat "$scratch/sleeper")" 2> /dev/null && { echo "the sleeper is left" >&2; return 1; }
     kill -0 "$blocker" 2> /dev/null || { echo "the other X server is gone" >&2; return 1; }
     nothing_left
