@@ -50,7 +50,7 @@ fi
 build=$(build_dir default)
 echo "== clazy and clang-tidy over the product's sources, with the compile commands of $build"
 configure_and_build default -DCMAKE_EXPORT_COMPILE_COMMANDS=ON \
-    -DBREADCRUMB_WERROR="${BREADCRUMB_WERROR:-OFF}" > /dev/null
+    -DBREADCRUMB_WERROR="${BREADCRUMB_WERROR:-OFF}"
 
 mapfile -t sources < <(sed -n 's/^ *"file": "\([^"]*\)".*/\1/p' "$build/compile_commands.json" \
                            | grep -E "^$BREADCRUMB_ROOT/($product_dirs)/" | sort -u)

@@ -8,7 +8,9 @@
 The server picks a display number that no X server holds (-displayfd), so it never collides with
 another X server on the machine, nor with one that is still shutting down; a server that fails to
 start is started again, and when none starts the server's own log says why. The command gets
-DISPLAY and an XAUTHORITY whose cookie the server alone knows.
+DISPLAY and an XAUTHORITY whose cookie the server alone knows. The server does not reset when its
+last client leaves (-noreset): a client that connects while it resets may be turned away, and
+the tests of a pass connect one after another.
 
 Every process that the command starts, also one that leaves its parent or its session (a bus
 and the services it starts, say), stays a descendant of this program, which makes itself their
@@ -115,7 +117,7 @@ class Pass:
             with open(log_path, "wb") as log:
                 self.server = subprocess.Popen(
                     ["Xvfb", "-displayfd", str(write_end), "-auth", self.authority,
-                     "-nolisten", "tcp", "-screen", "0", self.screen],
+                     "-nolisten", "tcp", "-noreset", "-screen", "0", self.screen],
                     stdin=subprocess.DEVNULL, stdout=log, stderr=log, pass_fds=(write_end,),
                     env=self.environment)
             os.close(write_end)

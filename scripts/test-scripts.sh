@@ -134,11 +134,16 @@ EOF
     local status=0
     env "$mark" python3 scripts/run-on-xvfb.py ctest --test-dir "$scratch/failing" \
         > "$scratch/failing.log" 2>&1 || status=$?
+    if [ "$status" -eq 0 ]; then
+        echo "the pass with failed tests succeeded" >&2
+    elif ! grep -q "stopping what the pass left running: .*(${daemon%% *})" "$scratch/failing.log"
+    then
+        echo "the crashed test left nothing behind to stop" >&2
+    else
+        nothing_left && return 0
+    fi
     cat "$scratch/failing.log"
-    [ "$status" -ne 0 ] || { echo "the pass with failed tests succeeded" >&2; return 1; }
-    grep -q "stopping what the pass left running: .*(${daemon%% *})" "$scratch/failing.log" \
-        || { echo "the crashed test left nothing behind to stop" >&2; return 1; }
-    nothing_left
+    return 1
 }
 
 # server_that_cannot_start: a server that cannot start is tried again, and its own log lines say
@@ -148,11 +153,13 @@ server_that_cannot_start()
     local status=0
     env "$mark" python3 scripts/run-on-xvfb.py --screen 0x0x0 --attempts 2 true \
         > "$scratch/no-server.log" 2>&1 || status=$?
+    if [ "$status" -ne 0 ] && grep -q "attempt 2 of 2" "$scratch/no-server.log" \
+            && grep -q "^    .*[Ss]creen" "$scratch/no-server.log"; then
+        nothing_left
+        return
+    fi
     cat "$scratch/no-server.log"
-    [ "$status" -ne 0 ] || return 1
-    grep -q "attempt 2 of 2" "$scratch/no-server.log" || return 1
-    grep -q "^    .*[Ss]creen" "$scratch/no-server.log" || return 1
-    nothing_left
+    return 1
 }
 
 # hold_locks SECONDS LOCK...: holds the fcntl locks that apt and dpkg take, in the background
