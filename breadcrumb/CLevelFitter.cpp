@@ -170,7 +170,8 @@ bool CLevelFitter::eventFilter(QObject *watched, QEvent *event)
     case QEvent::LayoutRequest:
         // The bar's layout has already seen the event; the widths follow, and the layout is
         // redone at once with them.
-        fitLevels(static_cast<QWidget *>(watched));
+        if (auto *bar = qobject_cast<QWidget *>(watched))
+            fitLevels(bar);
         break;
     default:
         break;

@@ -17,6 +17,22 @@ namespace {
 
 enum class Move { Previous, Next, First, Last };
 
+// The position among `last + 1` shown levels that `move` leads to from `current`.
+int targetIndex(Move move, int current, int last)
+{
+    switch (move) {
+    case Move::Previous:
+        return qMax(0, current - 1);
+    case Move::Next:
+        return qMin(last, current + 1);
+    case Move::First:
+        return 0;
+    case Move::Last:
+        return last;
+    }
+    return current;
+}
+
 void moveFocus(CToolButton *level, Move move)
 {
     const CLevelRow row(level->parentWidget());
@@ -24,21 +40,7 @@ void moveFocus(CToolButton *level, Move move)
     const int current = row.indexOf(level);
     if (current < 0)
         return;
-    int target = current;
-    switch (move) {
-    case Move::Previous:
-        target = qMax(0, current - 1);
-        break;
-    case Move::Next:
-        target = qMin(last, current + 1);
-        break;
-    case Move::First:
-        target = 0;
-        break;
-    case Move::Last:
-        target = last;
-        break;
-    }
+    const int target = targetIndex(move, current, last);
     if (target == current)
         return;
     row.shownLevels().at(target)->setFocus(target < current ? Qt::BacktabFocusReason

@@ -46,7 +46,8 @@ void CMenuChoiceGuard::releaseDeliveringMenus(const QWidget *bar)
             continue;
         // The choice may come from a copy of the menu torn off by the user: it goes with the
         // menu and so outlives the bar as long as the menu does.
-        for (QMenu *tornOff : tornOffCopies(bar, menu))
+        const QList<QMenu *> copies = tornOffCopies(bar, menu);
+        for (QMenu *tornOff : copies)
             tornOff->setParent(menu, tornOff->windowFlags());
         // Keeping the window flags keeps the menu a popup, so that no window of its own is
         // made or destroyed while it is handling an event.

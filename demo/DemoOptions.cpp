@@ -29,7 +29,8 @@ constexpr int ExitUsage = 2;
 QString writableFormats()
 {
     QStringList formats;
-    for (const QByteArray &format : QImageWriter::supportedImageFormats())
+    const QList<QByteArray> supported = QImageWriter::supportedImageFormats();
+    for (const QByteArray &format : supported)
         formats.append(QString::fromLatin1(format));
     return formats.join(QLatin1String(", "));
 }

@@ -254,7 +254,7 @@ QString DemoWindow::graphFilePath(const QString &graph, QString *problem) const
                            .arg(QDir::toNativeSeparators(m_pictureDir));
         return QString();
     }
-    const QString filePath = QDir::cleanPath(m_pictureDir + QLatin1Char('/') + graph);
+    QString filePath = QDir::cleanPath(m_pictureDir + QLatin1Char('/') + graph);
     if (!isInside(filePath, m_pictureDir) || !resolvesInside(filePath)) {
         *problem = tr("it lies outside the picture directory %1.")
                            .arg(QDir::toNativeSeparators(m_pictureDir));
@@ -312,7 +312,8 @@ QString DemoWindow::stateText() const
                                   CPrintableText::escaped(shownText(button->text()))));
         if (!button->menu())
             continue;
-        for (const QAction *entry : button->menu()->actions()) {
+        const QList<QAction *> entries = button->menu()->actions();
+        for (const QAction *entry : entries) {
             if (!entry->isSeparator())
                 lines.append(QStringLiteral("  menu: %1")
                                      .arg(CPrintableText::escaped(shownText(entry->text()))));

@@ -19,12 +19,12 @@ QString firstGraphIn(const QJsonArray &items, int level)
         const QJsonObject item = value.toObject();
         if (item.value(QLatin1String("used")).toInt() != 1)
             continue;
-        const QString data = item.value(QLatin1String("data")).toString();
+        QString data = item.value(QLatin1String("data")).toString();
         if (!data.isEmpty())
             return data;
         if (level == DeepestLevel)
             continue;
-        const QString below = firstGraphIn(item.value(QLatin1String("items")).toArray(), level + 1);
+        QString below = firstGraphIn(item.value(QLatin1String("items")).toArray(), level + 1);
         if (!below.isEmpty())
             return below;
     }

@@ -17,10 +17,10 @@
 namespace {
 
 // The buffer's first size for a file that reports none (files in /proc and /sys report 0).
-constexpr qint64 kFirstUnannouncedCapacity = 64 * 1024;
+constexpr qint64 kFirstUnannouncedCapacity = qint64(64) * 1024;
 // The bytes read at a time when a file is compared with bytes in memory: on the stack, and small
 // enough to stay in the caches while they are compared.
-constexpr size_t kCompareChunk = 32 * 1024;
+constexpr size_t kCompareChunk = size_t(32) * 1024;
 
 bool isRegularFile(const QByteArray &nativePath)
 {

@@ -102,13 +102,13 @@ void CNavTableBuilder::storeFirstPath(const QString &key, const QList<QString> &
     if (hint.valid && hint.position.key() < key) {
         const PathTable::iterator next = std::next(hint.position);
         if (next == m_paths.end() || key < next.key()) {
-            hint.position = m_paths.insert(next, key, path);
+            hint.position = m_paths.insert(PathTable::const_iterator(next), key, path);
             return;
         }
     }
     PathTable::iterator place = m_paths.lowerBound(key);
     if (place == m_paths.end() || key < place.key())
-        place = m_paths.insert(place, key, path);
+        place = m_paths.insert(PathTable::const_iterator(place), key, path);
     else if (place.value().isEmpty())
         place.value() = path;
     hint = {place, true};

@@ -12,7 +12,7 @@ namespace {
 // element's part of the parsed document is freed as soon as the caller lets go of it.
 QJsonValue takeElement(QJsonArray &items, int position)
 {
-    const QJsonValue element = items.at(position);
+    QJsonValue element = items.at(position);
     items.replace(position, QJsonValue());
     return element;
 }

@@ -66,6 +66,9 @@ bool CBreadcrumbPluginWidget::createWidget(QWidget *parent, bool createFlag, QWi
         *outWidget = bar;
     if (outObject)
         *outObject = bar;
+    // A bar without a parent that no out-parameter hands over would belong to nobody.
+    if (!parent && !outWidget && !outObject)
+        delete bar;
     return true;
 }
 

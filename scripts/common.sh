@@ -1,11 +1,11 @@
 # SPDX-FileCopyrightText: 2026 The BreadcrumbNav developers
 # SPDX-License-Identifier: BSD-3-Clause
 # Shared by the quick-start scripts: the Debian packages the build needs, and the build itself
-# through the presets of CMakePresets.json. Source it; it defines ensure_packages,
-# ensure_qt6_packages, configure, configure_and_build, configure_and_build_targets, run_tests,
-# build_dir and demo_program, the package lists BREADCRUMB_PACKAGES,
-# BREADCRUMB_PACKAGING_PACKAGES, BREADCRUMB_QT6_PACKAGES, BREADCRUMB_DISPLAY_PACKAGES and
-# BREADCRUMB_ATSPI_PACKAGES, and BREADCRUMB_DEMO_START.
+# through the presets of CMakePresets.json. Source it; it defines apt_get, ensure_packages,
+# ensure_qt6_packages, configure, initial_cache_arguments, configure_and_build,
+# configure_and_build_targets, run_tests, build_dir and demo_program, the package lists
+# BREADCRUMB_PACKAGES, BREADCRUMB_PACKAGING_PACKAGES, BREADCRUMB_QT6_PACKAGES,
+# BREADCRUMB_DISPLAY_PACKAGES and BREADCRUMB_ATSPI_PACKAGES, and BREADCRUMB_DEMO_START.
 
 BREADCRUMB_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
@@ -30,9 +30,10 @@ BREADCRUMB_PACKAGING_PACKAGES=(dpkg-dev devscripts lintian)
 BREADCRUMB_QT6_PACKAGES=(qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6
                          qt6-tools-dev-tools)
 
-# The runs on a real X server (scripts/test-display.sh) need these besides: Xvfb and xvfb-run
-# (with xauth), and xdotool, which drives the real pointer through XTest in tst_LevelPointer.
-BREADCRUMB_DISPLAY_PACKAGES=(xvfb xauth xdotool)
+# The runs on a real X server (scripts/test-display.sh) need these besides: Xvfb, Python 3 for
+# scripts/run-on-xvfb.py, which runs each pass on a server of its own, xauth for xvfb-run in
+# the runs by hand, and xdotool, which drives the real pointer through XTest in tst_LevelPointer.
+BREADCRUMB_DISPLAY_PACKAGES=(xvfb python3 xauth xdotool)
 
 # The screen-reader test of those runs (tst_LevelAtSpi) needs these besides: dbus-daemon for a
 # session bus of its own, at-spi2-core for the accessibility bus and its registry, and
@@ -49,6 +50,37 @@ missing_packages()
     done
 }
 
+# How long apt-get waits for the package lock that another program (an unattended upgrade,
+# another build's install) holds, instead of failing at once.
+BREADCRUMB_APT_LOCK_SECONDS=${BREADCRUMB_APT_LOCK_SECONDS:-600}
+
+# apt_get ARGUMENT...: apt-get without questions that waits, up to BREADCRUMB_APT_LOCK_SECONDS,
+# for a package lock that another program holds. apt's DPkg::Lock::Timeout waits for dpkg's lock;
+# the lock of the package lists (apt-get update) it does not wait for, so a run that fails on a
+# lock is tried again.
+apt_get()
+{
+    local deadline=$((SECONDS + BREADCRUMB_APT_LOCK_SECONDS)) errors status said=0
+    errors=$(mktemp)
+    while true; do
+        status=0
+        DEBIAN_FRONTEND=noninteractive apt-get \
+            -o DPkg::Lock::Timeout="$BREADCRUMB_APT_LOCK_SECONDS" "$@" 2> "$errors" || status=$?
+        if [ "$status" -eq 0 ] || ! grep -q 'Could not get lock' "$errors" \
+                || [ "$SECONDS" -ge "$deadline" ]; then
+            break
+        fi
+        if [ "$said" -eq 0 ]; then
+            echo "apt-get $1 waits for the package lock that another program holds" >&2
+            said=1
+        fi
+        sleep 2
+    done
+    cat "$errors" >&2
+    rm -f "$errors"
+    return "$status"
+}
+
 # ensure_packages [PACKAGE...]: installs what the build and the given packages lack when run as
 # root; otherwise says what to install and fails.
 ensure_packages()
@@ -58,8 +90,7 @@ ensure_packages()
     [ ${#missing[@]} -eq 0 ] && return 0
     if [ "$(id -u)" -eq 0 ]; then
         echo "Installing ${missing[*]}"
-        apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" \
-            > /dev/null
+        apt_get update -qq && apt_get install -y -qq "${missing[@]}" > /dev/null
         return
     fi
     echo "Missing Debian packages. Install them with:" >&2
@@ -89,9 +120,21 @@ ensure_qt6_packages()
 # what it builds. Extra arguments go to CMake.
 configure()
 {
-    local preset=$1
+    local preset=$1 initial
     shift
-    (cd "$BREADCRUMB_ROOT" && cmake --preset "$preset" "$@") | sed -n '/^-- BreadcrumbNav /,/^-- $/p'
+    mapfile -t initial < <(initial_cache_arguments)
+    (cd "$BREADCRUMB_ROOT" && cmake "${initial[@]}" --preset "$preset" "$@") \
+        | sed -n '/^-- BreadcrumbNav /,/^-- $/p'
+}
+
+# initial_cache_arguments: the arguments, one a line, that make CMake load the cache entries of
+# the script BREADCRUMB_INITIAL_CACHE names before it configures (CI's builds start from
+# .ci/line-tables.cmake); none when it is not set.
+initial_cache_arguments()
+{
+    if [ -n "${BREADCRUMB_INITIAL_CACHE:-}" ]; then
+        printf '%s\n' -C "$BREADCRUMB_INITIAL_CACHE"
+    fi
 }
 
 # configure_and_build PRESET [CMAKE ARGUMENTS...]: configures the tree as configure does and

@@ -14,7 +14,8 @@ seconds=${FUZZ_SECONDS:-60}
 
 ensure_packages clang libclang-rt-14-dev
 cd "$BREADCRUMB_ROOT"
-cmake --preset fuzz -DBREADCRUMB_WERROR="${BREADCRUMB_WERROR:-OFF}" > /dev/null
+mapfile -t initial < <(initial_cache_arguments)
+cmake "${initial[@]}" --preset fuzz -DBREADCRUMB_WERROR="${BREADCRUMB_WERROR:-OFF}" > /dev/null
 cmake --build --preset fuzz --target fuzz_navinfo_readers fuzz_breadcrumb_bar fuzz_style_sheet_urls
 
 # In memory-backed storage where there is one: each input rewrites the installation tree's files.

@@ -26,7 +26,7 @@ docs="$BREADCRUMB_ROOT/docs"
 
 OVK_MODULE_DIR='' "$demo" "${BREADCRUMB_DEMO_START[@]}" --screenshot "$docs/breadcrumb-demo.png"
 QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=2 OVK_MODULE_DIR='' \
-    xvfb-run --auto-servernum --server-args='-screen 0 2560x1600x24 -nolisten tcp' \
+    python3 "$BREADCRUMB_ROOT/scripts/run-on-xvfb.py" --screen 2560x1600x24 \
     "$demo" "${BREADCRUMB_DEMO_START[@]}" --screenshot "$docs/breadcrumb-scale-2.png"
 
 tree=$(mktemp -d)

@@ -35,7 +35,10 @@ QString barNameKey(const NavNode &node)
 int countItemsBelow(const QJsonObject &item)
 {
     int count = 0;
-    for (const QJsonValue &child : item.value(QLatin1String("items")).toArray())
+    // Read through a const array: a non-const one would be copied out of the document it shares
+    // at every level of the recursion.
+    const QJsonArray children = item.value(QLatin1String("items")).toArray();
+    for (const QJsonValue &child : children)
         count += 1 + countItemsBelow(child.toObject());
     return count;
 }
@@ -145,7 +148,8 @@ void NavigationTreeCheck::checkSkippedItem(const NavReadObserver::SkippedItem &i
 
 void NavigationTreeCheck::checkRegistrations()
 {
-    for (const Registration &registration : registrationsInFileOrder())
+    const QList<Registration> registrations = registrationsInFileOrder();
+    for (const Registration &registration : registrations)
         checkRegistration(registration);
 }
 
@@ -183,11 +187,13 @@ void NavigationTreeCheck::checkRegistration(const Registration &registration)
 void NavigationTreeCheck::checkListedNodes()
 {
     ReportedNodes reported;
-    for (const Registration &registration : registrationsInFileOrder())
+    const QList<Registration> registrations = registrationsInFileOrder();
+    for (const Registration &registration : registrations)
         reported[{registration.path, registration.node.data}].append(registration.position);
 
     QList<ListedNode> listed;
-    for (const QString &group : groupNames())
+    const QList<QString> groups = groupNames();
+    for (const QString &group : groups)
         collectListedNodes({group}, listed);
 
     for (const ListedNode &node : qAsConst(listed)) {

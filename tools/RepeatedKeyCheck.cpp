@@ -24,6 +24,13 @@ struct TextPosition
     }
 };
 
+} // namespace
+
+// Qt 5's QList keeps a type it may not move with memmove in a heap block of its own per element.
+Q_DECLARE_TYPEINFO(TextPosition, Q_MOVABLE_TYPE);
+
+namespace {
+
 // The keys of the objects that are open, as the scan comes to them.
 struct ObjectKeys
 {

@@ -138,8 +138,9 @@ void StyleSheetCheck::checkUrls(const QString &sheet,
 {
     PositionCounter positions(sheet);
     // Qt's resources are compiled into the host, which the checker cannot look into.
-    for (const CStyleSheetUrls::Reference &url :
-         CStyleSheetUrls::unresolved(sheet, CStyleSheetUrls::Resources::Assumed)) {
+    const QList<CStyleSheetUrls::Reference> urls
+            = CStyleSheetUrls::unresolved(sheet, CStyleSheetUrls::Resources::Assumed);
+    for (const CStyleSheetUrls::Reference &url : urls) {
         // A url inside a left-out declaration goes with it.
         if (lies(url.start, leftOut))
             continue;

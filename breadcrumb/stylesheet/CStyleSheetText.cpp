@@ -23,5 +23,5 @@ QString CStyleSheetText::fromBytes(const QByteArray &bytes)
     const QString utf8 = QString::fromUtf8(text);
     if (!isDecodedUtf8(text, utf8))
         return QString::fromLatin1(text);
-    return utf8.isNull() ? QStringLiteral("") : utf8;
+    return utf8.isNull() ? QString(QLatin1String("")) : utf8;
 }

@@ -6,6 +6,7 @@
 #include "LogCapture.h"
 #include "ObjectCensus.h"
 
+#include <QApplication>
 #include <QLayout>
 #include <QPluginLoader>
 #include <QPointer>
@@ -92,6 +93,7 @@ private slots:
     void extraArgumentsChangeNothing();
     void nullOutParameterIsSkipped_data();
     void nullOutParameterIsSkipped();
+    void unclaimedBarIsNotLeaked();
     void releaseChangesNothing();
     void missingConfigurationStillGivesABar();
 
@@ -330,6 +332,22 @@ void tst_CBreadcrumbPluginWidget::nullOutParameterIsSkipped()
     QVERIFY(isBar(bars.first()));
     QCOMPARE(widget, askForWidget ? bars.first() : nullptr);
     QCOMPARE(object, askForObject ? static_cast<QObject *>(bars.first()) : nullptr);
+}
+
+// Without a parent and without an out-parameter the host could never delete the bar; the call
+// still succeeds and leaves no bar (nor its model) behind.
+void tst_CBreadcrumbPluginWidget::unclaimedBarIsNotLeaked()
+{
+    const ObjectCensus census;
+    QVERIFY(census.isActive());
+    const int topLevelBefore = QApplication::topLevelWidgets().size();
+
+    QVERIFY(m_interface->createWidget(nullptr, false, nullptr, nullptr, {}));
+
+    QVERIFY(census.constructedCount() > 0);
+    QCOMPARE(census.liveCount("CBreadcrumbNavWidget"), 0);
+    QCOMPARE(census.liveCount("CNavInfoManage"), 0);
+    QCOMPARE(QApplication::topLevelWidgets().size(), topLevelBefore);
 }
 
 void tst_CBreadcrumbPluginWidget::releaseChangesNothing()
