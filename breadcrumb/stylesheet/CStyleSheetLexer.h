@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QLatin1String>
+#include <QList>
 #include <QString>
 #include <QVector>
 
@@ -43,6 +44,24 @@ public:
 
     static bool isNameCharacter(QChar c);
     static bool isSpace(QChar c);
+
+    // The sheet without the pieces given (anything with a start and a length in the sheet), which
+    // come in the order of the sheet and never overlap.
+    template<typename Piece>
+    static QString without(const QString &sheet, const QList<Piece> &pieces)
+    {
+        if (pieces.isEmpty())
+            return sheet;
+        QString kept;
+        kept.reserve(sheet.size());
+        int from = 0;
+        for (const Piece &piece : pieces) {
+            kept.append(sheet.mid(from, piece.start - from));
+            from = piece.start + piece.length;
+        }
+        kept.append(sheet.mid(from));
+        return kept;
+    }
 
 private:
     void decode(const QString &sheet);

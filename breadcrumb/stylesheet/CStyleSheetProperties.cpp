@@ -139,16 +139,5 @@ QString CStyleSheetProperties::withoutLeftOut(const QString &sheet)
 {
     if (!CStyleSheetLexer::mayHold(sheet, kPropertyPrefix))
         return sheet;
-    const QList<Declaration> declarations = leftOut(sheet);
-    if (declarations.isEmpty())
-        return sheet;
-    QString kept;
-    kept.reserve(sheet.size());
-    int from = 0;
-    for (const Declaration &declaration : declarations) {
-        kept.append(sheet.mid(from, declaration.start - from));
-        from = declaration.start + declaration.length;
-    }
-    kept.append(sheet.mid(from));
-    return kept;
+    return CStyleSheetLexer::without(sheet, leftOut(sheet));
 }

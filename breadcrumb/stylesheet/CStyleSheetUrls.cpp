@@ -176,16 +176,5 @@ QString CStyleSheetUrls::withoutUnresolved(const QString &sheet)
 {
     if (!CStyleSheetLexer::mayHold(sheet, QLatin1String("url(")))
         return sheet;
-    const QList<Reference> references = unresolved(sheet);
-    if (references.isEmpty())
-        return sheet;
-    QString kept;
-    kept.reserve(sheet.size());
-    int from = 0;
-    for (const Reference &reference : references) {
-        kept.append(sheet.mid(from, reference.start - from));
-        from = reference.start + reference.length;
-    }
-    kept.append(sheet.mid(from));
-    return kept;
+    return CStyleSheetLexer::without(sheet, unresolved(sheet));
 }

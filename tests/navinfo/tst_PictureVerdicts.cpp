@@ -1,10 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The BreadcrumbNav developers
 // SPDX-License-Identifier: BSD-3-Clause
 #include "CStyleSheetPictures.h"
+#include "TestPictures.h"
 
 #include <QtTest>
-
-#include <zlib.h>
 
 namespace {
 
@@ -52,51 +51,6 @@ QByteArray jpeg(quint32 width, quint32 height, int padding = 16)
             + bigEndian(width, 2) + QByteArray(10, '\0');
 }
 
-QByteArray svg(const QByteArray &attributes, const QByteArray &content = QByteArray())
-{
-    return "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' "
-            + attributes + ">" + content + "</svg>";
-}
-
-// The gzip stream of `parts` one after the other, each repeated as often as it says, so that a
-// text of gigabytes never lies in memory.
-QByteArray gzipped(const QList<QPair<QByteArray, int>> &parts)
-{
-    z_stream stream{};
-    deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, 16 + MAX_WBITS, 9, Z_DEFAULT_STRATEGY);
-    QByteArray compressed;
-    char chunk[64 * 1024];
-    const auto deflateAll = [&](const QByteArray &text, int flush) {
-        stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(text.constData()));
-        stream.avail_in = uInt(text.size());
-        do {
-            stream.next_out = reinterpret_cast<Bytef *>(chunk);
-            stream.avail_out = sizeof chunk;
-            deflate(&stream, flush);
-            compressed.append(chunk, int(sizeof chunk - stream.avail_out));
-        } while (stream.avail_out == 0);
-    };
-    for (const auto &part : parts)
-        for (int i = 0; i < part.second; ++i)
-            deflateAll(part.first, Z_NO_FLUSH);
-    deflateAll(QByteArray(), Z_FINISH);
-    deflateEnd(&stream);
-    return compressed;
-}
-
-QByteArray gzipped(const QByteArray &text)
-{
-    return gzipped({{text, 1}});
-}
-
-// A compressed SVG picture of 16 x 16 px whose comment inflates to `mebibytes` MiB of blanks.
-QByteArray inflatingSvg(int mebibytes)
-{
-    return gzipped({{svg("width='16' height='16'").replace("</svg>", "<!--"), 1},
-                    {QByteArray(1024 * 1024, ' '), mebibytes},
-                    {"--></svg>", 1}});
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(CStyleSheetPictures::Use)
@@ -138,49 +92,52 @@ void tst_PictureVerdicts::verdicts_data()
             << jpeg(30000, 30000, 65000) << pixmap << Verdict::OverBound;
     QTest::newRow("JPEG of 800 x 600") << jpeg(800, 600) << pixmap << Verdict::Loadable;
     QTest::newRow("SVG declaring 20000 x 20000")
-            << svg("width='20000' height='20000'") << pixmap << Verdict::OverBound;
+            << TestPictures::svg("width='20000' height='20000'") << pixmap << Verdict::OverBound;
     QTest::newRow("SVG declaring 20000 x 20000, drawn as vectors")
-            << svg("width='20000' height='20000'") << drawing << Verdict::Loadable;
+            << TestPictures::svg("width='20000' height='20000'") << drawing << Verdict::Loadable;
     QTest::newRow("SVG in centimetres over the bound")
-            << svg("width='200cm' height='200cm'") << pixmap << Verdict::OverBound;
+            << TestPictures::svg("width='200cm' height='200cm'") << pixmap << Verdict::OverBound;
     QTest::newRow("SVG whose view box is over the bound")
-            << svg("viewBox='0,0,20000,20000'") << pixmap << Verdict::OverBound;
+            << TestPictures::svg("viewBox='0,0,20000,20000'") << pixmap << Verdict::OverBound;
     QTest::newRow("SVG at a share of its view box")
-            << svg("width='10%' height='10%' viewBox='0 0 20000 20000'") << pixmap
+            << TestPictures::svg("width='10%' height='10%' viewBox='0 0 20000 20000'") << pixmap
             << Verdict::Loadable;
     QTest::newRow("SVG of an absurd size")
-            << svg("width='1e300' height='1e300'") << pixmap << Verdict::OverBound;
+            << TestPictures::svg("width='1e300' height='1e300'") << pixmap << Verdict::OverBound;
     QTest::newRow("SVG naming a file")
-            << svg("width='4' height='4'", "<image xlink:href='/etc/hostname'/>") << drawing
-            << Verdict::NamesOtherFiles;
+            << TestPictures::svg("width='4' height='4'", "<image xlink:href='/etc/hostname'/>")
+            << drawing << Verdict::NamesOtherFiles;
     QTest::newRow("SVG naming a file with href of SVG 2")
-            << svg("width='4' height='4'", "<use href='other.svg#a'/>") << pixmap
+            << TestPictures::svg("width='4' height='4'", "<use href='other.svg#a'/>") << pixmap
             << Verdict::NamesOtherFiles;
     QTest::newRow("SVG naming a file by a file URL")
-            << svg("", "<g><image xlink:href=' file:///tmp/x.png'/></g>") << pixmap
+            << TestPictures::svg("", "<g><image xlink:href=' file:///tmp/x.png'/></g>") << pixmap
             << Verdict::NamesOtherFiles;
     QTest::newRow("SVG naming its own parts")
-            << svg("width='4' height='4'", "<use xlink:href='#a'/>") << pixmap << Verdict::Loadable;
-    QTest::newRow("SVG carrying a small PNG")
-            << svg("", "<image xlink:href='data:image/png;base64," + png(4, 4).toBase64() + "'/>")
-            << pixmap << Verdict::Loadable;
-    QTest::newRow("SVG carrying a PNG over the bound, drawn as vectors")
-            << svg("",
-                   "<image xlink:href='data:image/png;base64," + png(9000, 9000).toBase64() + "'/>")
-            << drawing << Verdict::OverBound;
-    QTest::newRow("SVG carrying an SVG that names a file")
-            << svg("",
-                   "<image xlink:href='data:image/svg+xml,"
-                           + svg("", "<image xlink:href=\"x.png\"/>").toPercentEncoding() + "'/>")
-            << pixmap << Verdict::NamesOtherFiles;
-    QTest::newRow("compressed SVG naming a file") << gzipped(svg("", "<image xlink:href='x.png'/>"))
-                                                  << pixmap << Verdict::NamesOtherFiles;
+            << TestPictures::svg("width='4' height='4'", "<use xlink:href='#a'/>") << pixmap
+            << Verdict::Loadable;
+    QTest::newRow("SVG carrying a small PNG") << TestPictures::svg(
+            "", "<image xlink:href='data:image/png;base64," + png(4, 4).toBase64() + "'/>")
+                                              << pixmap << Verdict::Loadable;
+    QTest::newRow("SVG carrying a PNG over the bound, drawn as vectors") << TestPictures::svg(
+            "", "<image xlink:href='data:image/png;base64," + png(9000, 9000).toBase64() + "'/>")
+                                                                         << drawing
+                                                                         << Verdict::OverBound;
+    QTest::newRow("SVG carrying an SVG that names a file") << TestPictures::svg(
+            "",
+            "<image xlink:href='data:image/svg+xml,"
+                    + TestPictures::svg("", "<image xlink:href=\"x.png\"/>").toPercentEncoding()
+                    + "'/>") << pixmap << Verdict::NamesOtherFiles;
+    QTest::newRow("compressed SVG naming a file")
+            << TestPictures::gzipped(TestPictures::svg("", "<image xlink:href='x.png'/>")) << pixmap
+            << Verdict::NamesOtherFiles;
     QTest::newRow("compressed SVG inflating beyond the bound")
-            << inflatingSvg(129) << drawing << Verdict::OverBound;
+            << TestPictures::inflatingSvg(129) << drawing << Verdict::OverBound;
     QTest::newRow("compressed SVG inflating to 127 MiB")
-            << inflatingSvg(127) << pixmap << Verdict::Loadable;
+            << TestPictures::inflatingSvg(127) << pixmap << Verdict::Loadable;
     QTest::newRow("SVG naming a file after an XML error, which Qt never reads")
-            << svg("", "<g></h><image xlink:href='x.png'/>") << pixmap << Verdict::Loadable;
+            << TestPictures::svg("", "<g></h><image xlink:href='x.png'/>") << pixmap
+            << Verdict::Loadable;
     QTest::newRow("no picture at all") << QByteArray("plain text") << pixmap << Verdict::Loadable;
     QTest::newRow("empty file") << QByteArray() << pixmap << Verdict::Loadable;
 }

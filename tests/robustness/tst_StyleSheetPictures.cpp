@@ -3,6 +3,7 @@
 #include "BarProbe.h"
 #include "CBreadcrumbNavWidget.h"
 #include "NavigationFixture.h"
+#include "TestPictures.h"
 #include "Watchdog.h"
 
 #include <QFile>
@@ -10,73 +11,15 @@
 
 #include <memory>
 #include <sys/stat.h>
-#include <zlib.h>
 
 namespace {
 
 // Long enough for a slow machine under valgrind, short against CTest's own timeout.
 constexpr unsigned kDeadlineSeconds = 90;
 
-QByteArray svg(const QByteArray &size, const QByteArray &content = QByteArray())
-{
-    return "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
-            + size + ">" + content + "</svg>";
-}
-
 QByteArray image(const QByteArray &reference)
 {
     return "<image width=\"4\" height=\"4\" xlink:href=\"" + reference + "\"/>";
-}
-
-// The first bytes of a PNG picture, up to the end of its header chunk: enough for Qt to take
-// its size, and for the bar to judge it.
-QByteArray pngHeader(quint32 width, quint32 height)
-{
-    QByteArray bytes("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
-    for (const quint32 value : {width, height})
-        for (int shift = 24; shift >= 0; shift -= 8)
-            bytes.append(char((value >> shift) & 0xff));
-    bytes.append("\x08\x06\0\0\0", 5);
-    return bytes;
-}
-
-// The gzip stream of `parts` one after the other, each repeated as often as it says, so that a
-// text of gigabytes never lies in memory.
-QByteArray gzipped(const QList<QPair<QByteArray, int>> &parts)
-{
-    z_stream stream{};
-    deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, 16 + MAX_WBITS, 9, Z_DEFAULT_STRATEGY);
-    QByteArray compressed;
-    char chunk[64 * 1024];
-    const auto deflateAll = [&](const QByteArray &text, int flush) {
-        stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(text.constData()));
-        stream.avail_in = uInt(text.size());
-        do {
-            stream.next_out = reinterpret_cast<Bytef *>(chunk);
-            stream.avail_out = sizeof chunk;
-            deflate(&stream, flush);
-            compressed.append(chunk, int(sizeof chunk - stream.avail_out));
-        } while (stream.avail_out == 0);
-    };
-    for (const auto &part : parts)
-        for (int i = 0; i < part.second; ++i)
-            deflateAll(part.first, Z_NO_FLUSH);
-    deflateAll(QByteArray(), Z_FINISH);
-    deflateEnd(&stream);
-    return compressed;
-}
-
-QByteArray gzipped(const QByteArray &text)
-{
-    return gzipped({{text, 1}});
-}
-
-// A compressed SVG picture of 16 x 16 px whose comment inflates to `mebibytes` MiB of blanks.
-QByteArray inflatingSvg(int mebibytes)
-{
-    return gzipped({{svg("width='16' height='16'").replace("</svg>", "<!--"), 1},
-                    {QByteArray(1024 * 1024, ' '), mebibytes},
-                    {"--></svg>", 1}});
 }
 
 } // namespace
@@ -107,7 +50,8 @@ void tst_StyleSheetPictures::init()
     QVERIFY(m_fixture->isValid());
     const QByteArray fifo = QFile::encodeName(m_fixture->tree().root() + QStringLiteral("/fifo"));
     QVERIFY(::mkfifo(fifo.constData(), 0600) == 0);
-    QVERIFY(m_fixture->tree().writeFile(QStringLiteral("other.png"), pngHeader(4, 4)));
+    QVERIFY(m_fixture->tree().writeFile(QStringLiteral("other.png"),
+                                        TestPictures::pngHeader(4, 4)));
 }
 
 void tst_StyleSheetPictures::cleanup()
@@ -123,34 +67,39 @@ void tst_StyleSheetPictures::unsafePicturesAreLeftOut_data()
 
     const QByteArray small("width=\"16\" height=\"16\"");
     QTest::newRow("SVG that includes itself")
-            << "self.svg" << svg(small, image("<root>/self.svg")) << false;
+            << "self.svg" << TestPictures::svg(small, image("<root>/self.svg")) << false;
     QTest::newRow("SVG that names a FIFO")
-            << "fifo.svg" << svg(small, image("<root>/fifo")) << false;
+            << "fifo.svg" << TestPictures::svg(small, image("<root>/fifo")) << false;
     QTest::newRow("SVG that names another file")
-            << "other.svg" << svg(small, image("other.png")) << false;
+            << "other.svg" << TestPictures::svg(small, image("other.png")) << false;
     QTest::newRow("SVG with a picture inside that names another file")
             << "nested.svg"
-            << svg(small,
-                   image("data:image/svg+xml;base64,"
-                         + svg(small, image("file:///etc/passwd")).toBase64()))
+            << TestPictures::svg(
+                       small,
+                       image("data:image/svg+xml;base64,"
+                             + TestPictures::svg(small, image("file:///etc/passwd")).toBase64()))
             << false;
     QTest::newRow("SVG of 6000 x 6000 px")
-            << "large.svg" << svg("width=\"6000\" height=\"6000\"") << false;
+            << "large.svg" << TestPictures::svg("width=\"6000\" height=\"6000\"") << false;
     QTest::newRow("SVG whose view box is 20000 x 20000")
-            << "box.svg" << svg("viewBox=\"0 0 20000 20000\"") << false;
+            << "box.svg" << TestPictures::svg("viewBox=\"0 0 20000 20000\"") << false;
     QTest::newRow("PNG header declaring 20000 x 20000")
-            << "large.png" << pngHeader(20000, 20000) << false;
+            << "large.png" << TestPictures::pngHeader(20000, 20000) << false;
     QTest::newRow("compressed SVG that inflates beyond the bound")
-            << "bomb.svgz" << inflatingSvg(129) << false;
+            << "bomb.svgz" << TestPictures::inflatingSvg(129) << false;
     QTest::newRow("SVG drawn from its own parts and a picture inside")
             << "fine.svg"
-            << svg(small,
-                   "<defs><rect id=\"r\" width=\"4\" height=\"4\"/></defs><use xlink:href=\"#r\"/>"
-                           + image("data:image/png;base64," + pngHeader(4, 4).toBase64()))
+            << TestPictures::svg(small,
+                                 "<defs><rect id=\"r\" width=\"4\" height=\"4\"/></defs><use "
+                                 "xlink:href=\"#r\"/>"
+                                         + image("data:image/png;base64,"
+                                                 + TestPictures::pngHeader(4, 4).toBase64()))
             << true;
     QTest::newRow("compressed SVG of a sound size")
-            << "fine.svgz" << gzipped(svg("width=\"64\" height=\"64\"")) << true;
-    QTest::newRow("PNG header of 16 x 16") << "small.png" << pngHeader(16, 16) << true;
+            << "fine.svgz" << TestPictures::gzipped(TestPictures::svg("width=\"64\" height=\"64\""))
+            << true;
+    QTest::newRow("PNG header of 16 x 16")
+            << "small.png" << TestPictures::pngHeader(16, 16) << true;
 }
 
 void tst_StyleSheetPictures::unsafePicturesAreLeftOut()
