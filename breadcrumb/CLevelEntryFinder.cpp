@@ -11,6 +11,7 @@
 #include <QVariant>
 
 #include <chrono>
+#include <utility>
 
 namespace {
 
@@ -29,8 +30,8 @@ QString typedText(const QKeyEvent *key)
             & ~(Qt::ShiftModifier | Qt::KeypadModifier | Qt::GroupSwitchModifier);
     if (modifiers != Qt::NoModifier)
         return QString();
-    const QString text = key->text();
-    for (const QChar character : text) {
+    QString text = key->text();
+    for (const QChar character : std::as_const(text)) {
         if (!character.isPrint())
             return QString();
     }

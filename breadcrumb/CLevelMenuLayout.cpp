@@ -264,7 +264,7 @@ bool CLevelMenuLayout::moveByKey(QMenu *menu, const QKeyEvent *key)
     const int current = entries.indexOf(menu->activeAction());
     const int page = qMax(1, window.count);
     const int total = entries.size();
-    int target = current;
+    int target = 0;
     switch (key->key()) {
     case Qt::Key_Up: // from the first entry on to the last, as in any of Qt's menus
         target = current < 0 ? window.first + window.count - 1 : (current + total - 1) % total;

@@ -94,7 +94,7 @@ bool GraphView::isSafePicture(const QString &filePath, const QByteArray &bytes)
     case CStyleSheetPictures::Verdict::OverBound:
         m_message = tr("The graph file %1 decodes or inflates to more than %2 MiB.")
                             .arg(filePath)
-                            .arg(CStyleSheetPictures::kBound / (1024 * 1024));
+                            .arg(CStyleSheetPictures::kBoundMebibytes);
         return false;
     }
     return false;

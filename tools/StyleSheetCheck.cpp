@@ -59,7 +59,7 @@ QString pictureFault(const CStyleSheetUrls::Reference &url)
                 .arg(url.fileName);
     return QStringLiteral("the picture \"%1\" decodes or inflates to more than %2 MiB")
             .arg(url.fileName)
-            .arg(CStyleSheetPictures::kBound / (1024 * 1024));
+            .arg(CStyleSheetPictures::kBoundMebibytes);
 }
 
 QString urlFault(const CStyleSheetUrls::Reference &url)

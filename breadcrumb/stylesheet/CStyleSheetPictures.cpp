@@ -19,7 +19,7 @@ constexpr qint64 kBytesPerPixel = 4;
 // one that holds it, and this stops a chain of them early.
 constexpr int kMostNestedPictures = 8;
 // Enough for the header of a raster picture, a JPEG picture's usual leading segments included.
-constexpr qint64 kRasterHeaderBytes = 64 * 1024;
+constexpr qint64 kRasterHeaderBytes = qint64(64) * 1024;
 
 Verdict verdictOn(const QByteArray &bytes, CStyleSheetPictures::Use use, int depth);
 

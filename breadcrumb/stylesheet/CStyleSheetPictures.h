@@ -17,7 +17,8 @@
 class CStyleSheetPictures
 {
 public:
-    static constexpr qint64 kBound = qint64(128) * 1024 * 1024;
+    static constexpr int kBoundMebibytes = 128;
+    static constexpr qint64 kBound = qint64(kBoundMebibytes) * 1024 * 1024;
 
     enum class Verdict {
         Loadable,
