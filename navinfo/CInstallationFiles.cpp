@@ -7,7 +7,6 @@
 #include <QFile>
 
 #include <algorithm>
-#include <cstring>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -18,9 +17,6 @@ namespace {
 
 // The buffer's first size for a file that reports none (files in /proc and /sys report 0).
 constexpr qint64 kFirstUnannouncedCapacity = 64 * 1024;
-// The bytes read at a time when a file is compared with bytes in memory: on the stack, and small
-// enough to stay in the caches while they are compared.
-constexpr size_t kCompareChunk = 32 * 1024;
 
 bool isRegularFile(const QByteArray &nativePath)
 {
@@ -77,26 +73,6 @@ std::optional<QByteArray> readToEnd(int descriptor, qint64 announcedSize)
     return bytes;
 }
 
-// Whether what is left to read at `descriptor` is exactly `expected`.
-bool readsAs(int descriptor, const QByteArray &expected)
-{
-    char chunk[kCompareChunk];
-    qint64 compared = 0;
-    for (;;) {
-        const ssize_t count = ::read(descriptor, chunk, sizeof chunk);
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count < 0)
-            return false;
-        if (count == 0)
-            return compared == expected.size();
-        if (count > expected.size() - compared
-            || std::memcmp(chunk, expected.constData() + compared, size_t(count)) != 0)
-            return false;
-        compared += count;
-    }
-}
-
 // The file at `nativePath` opened for reading when it is a regular file, and its size; a
 // descriptor of -1 otherwise. The file may be replaced between the look and the opening:
 // O_NONBLOCK keeps a FIFO put in its place from blocking the open, and what was opened is looked
@@ -146,15 +122,4 @@ std::optional<QByteArray> CInstallationFiles::read(const QString &filePath)
         bytes = readToEnd(file.descriptor, file.size);
     ::close(file.descriptor);
     return bytes;
-}
-
-bool CInstallationFiles::holds(const QString &filePath, const QByteArray &expected)
-{
-    const OpenedFile file = openRegularFile(QFile::encodeName(filePath));
-    if (file.descriptor < 0)
-        return false;
-    // A file whose size tells otherwise is not read at all.
-    const bool same = file.size == expected.size() && readsAs(file.descriptor, expected);
-    ::close(file.descriptor);
-    return same;
 }

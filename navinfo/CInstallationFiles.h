@@ -33,9 +33,4 @@ public:
     // size and never ends (/proc/self/pagemap), is read no further than the limit, and none of
     // it is handed back: a prefix of a file would parse as a different installation.
     static std::optional<QByteArray> read(const QString &filePath);
-
-    // Whether `filePath` names a regular file, as read() takes it, that holds exactly `expected`.
-    // The file is compared as it is read, a chunk at a time, so no buffer of its size is made,
-    // and read no further than one chunk past the first difference or past `expected`.
-    static bool holds(const QString &filePath, const QByteArray &expected);
 };

@@ -45,6 +45,7 @@ public:
     // The first live set whose source `matches`.
     static const CNavTableSet *find(const std::function<bool(const Source &)> &matches);
 
+    const Source &source() const { return m_source; }
     const GroupTable &groups() const { return m_groups; }
     const PathTable &paths() const { return m_paths; }
     const SiblingTable &siblings() const { return m_siblings; }

@@ -8,8 +8,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <sys/stat.h>
-
 namespace {
 
 constexpr qint64 kMiB = 1024 * 1024;
@@ -71,8 +69,6 @@ private slots:
     void fileOverLimitIsNotRead();
     void fileAtLimitIsReadWhole();
     void modelForwardsToSafeRead();
-    void fileComparedWithBytes_data();
-    void fileComparedWithBytes();
 };
 
 void tst_InstallationFiles::fileOverLimitIsNotRead_data()
@@ -143,60 +139,6 @@ void tst_InstallationFiles::modelForwardsToSafeRead()
     QVERIFY(!CNavInfoManage::readInstallationFile(over));
     QCOMPARE(CNavInfoManage::readInstallationFile(small),
              std::optional<QByteArray>("QToolButton { color: red; }"));
-}
-
-void tst_InstallationFiles::fileComparedWithBytes_data()
-{
-    QTest::addColumn<QString>("kind"); // "file", or what stands at the path instead
-    QTest::addColumn<QByteArray>("content");
-    QTest::addColumn<QByteArray>("expected");
-    QTest::addColumn<bool>("holds");
-
-    // Larger than the chunks the comparison reads, and not a multiple of them.
-    QByteArray large(100 * 1024 + 7, 'x');
-    for (int i = 0; i < large.size(); i += 97)
-        large[i] = char('a' + i % 26);
-    QByteArray lastByteChanged = large;
-    lastByteChanged[lastByteChanged.size() - 1] = 'y';
-    QByteArray firstByteChanged = large;
-    firstByteChanged[0] = 'y';
-
-    QTest::newRow("the same bytes") << "file" << large << large << true;
-    QTest::newRow("both empty") << "file" << QByteArray() << QByteArray() << true;
-    QTest::newRow("last byte differs") << "file" << lastByteChanged << large << false;
-    QTest::newRow("first byte differs") << "file" << firstByteChanged << large << false;
-    QTest::newRow("file one byte longer") << "file" << large + 'x' << large << false;
-    QTest::newRow("file one byte shorter") << "file" << large.chopped(1) << large << false;
-    QTest::newRow("empty file, bytes expected") << "file" << QByteArray() << large << false;
-    QTest::newRow("missing file") << "missing" << QByteArray() << QByteArray() << false;
-    QTest::newRow("directory") << "directory" << QByteArray() << QByteArray() << false;
-    QTest::newRow("FIFO without a writer") << "fifo" << QByteArray() << QByteArray() << false;
-    // It tells no size and never ends: read one chunk past the empty bytes, no further.
-    QTest::newRow("link to /proc/self/pagemap")
-            << "pagemap" << QByteArray() << QByteArray() << false;
-}
-
-void tst_InstallationFiles::fileComparedWithBytes()
-{
-    QFETCH(QString, kind);
-    QFETCH(QByteArray, content);
-    QFETCH(QByteArray, expected);
-    QFETCH(bool, holds);
-    const QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString path = dir.filePath(QStringLiteral("NavigationWidget.json"));
-    if (kind == QLatin1String("file")) {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
-    } else if (kind == QLatin1String("directory")) {
-        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("NavigationWidget.json")));
-    } else if (kind == QLatin1String("fifo")) {
-        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-    } else if (kind == QLatin1String("pagemap")) {
-        QVERIFY(QFile::link(QStringLiteral("/proc/self/pagemap"), path));
-    }
-
-    QCOMPARE(CInstallationFiles::holds(path, expected), holds);
 }
 
 QTEST_GUILESS_MAIN(tst_InstallationFiles)
