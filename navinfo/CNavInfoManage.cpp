@@ -96,7 +96,7 @@ void CNavInfoManage::readBtnJson(const QString &filePath)
 
 void CNavInfoManage::readNavJson(const QString &filePath)
 {
-    QByteArray bytes = readWholeFile(filePath);
+    const QByteArray bytes = readWholeFile(filePath);
     if (CNavTableSharing::takeTables(*this, bytes, m_navPathMap, m_navLevelMap))
         return;
     QJsonParseError parseError;

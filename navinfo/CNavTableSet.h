@@ -16,8 +16,8 @@
 
 // The three tables of the navigation model as read from one button-group file and one navigation
 // file, kept with the bytes of both files. Models read from the same bytes share one set, and its
-// tables through Qt's implicit sharing, for as long as any of them lives: a set never changes,
-// and the last model that holds it deletes it.
+// tables through Qt's implicit sharing, for as long as any of them lives (CNavTableSharing keeps
+// which set each model holds): a set never changes, and goes with the last model that holds it.
 class CNavTableSet : public QSharedData
 {
 public:

@@ -153,6 +153,7 @@ private slots:
 
     void eachReaderReadsItsFileAsItRuns_data();
     void eachReaderReadsItsFileAsItRuns();
+    void readerTakesLivingTablesOfTheFileItRead();
     void tablesOutliveTheModelThatReadThem();
     void lastModelGoneReleasesTables();
     void readerCalledLaterChangesOnlyItsModel();
@@ -328,6 +329,22 @@ void tst_NavInfoSharing::eachReaderReadsItsFileAsItRuns()
     QCOMPARE(capture.messages().size(), lines);
     QCOMPARE(capture.messages().constFirst(), parseErrorLine(brokenGroups));
     QCOMPARE(navPath(*model, kNorth), pathOfNorth);
+}
+
+// A model whose navigation file did not parse holds empty tables over the groups of its
+// button-group file; reading a navigation file later gives it exactly the tables of those two
+// files' bytes, so the reader takes a living model's tables of them once it has read the file.
+void tst_NavInfoSharing::readerTakesLivingTablesOfTheFileItRead()
+{
+    const CNavInfoManage first;
+    QVERIFY(m_tree->writeFile(QStringLiteral("data/model/same.json"), kNavigation));
+    QVERIFY(m_tree->writeNavigation("{"));
+    CNavInfoManage second;
+    QCOMPARE(navPath(second, kNorth), QStringList());
+
+    second.readNavJson(m_tree->modelDir() + QStringLiteral("/same.json"));
+    QVERIFY(shareTables(first, second));
+    QCOMPARE(everyAnswer(second), m_answersAlone);
 }
 
 void tst_NavInfoSharing::tablesOutliveTheModelThatReadThem()
