@@ -109,11 +109,8 @@ void CNavTreeWalk::registerWithGraph(Frame &frame, const QJsonObject &item)
 {
     m_tables.registerNode(frame.node, frame.path, *frame.slot);
     tellRegistered(frame);
-    if (frame.index.depth == kLevels && m_observer) {
-        const QJsonValue deeper = item.value(QLatin1String("items"));
-        if (!deeper.toArray().isEmpty())
-            tellSkipped(frame.index, frame.node.name, ItemSkip::DeeperItems, item, deeper);
-    }
+    if (frame.index.depth == kLevels)
+        tellDeeperItems(frame, item);
     adoptUpwards(frame);
 }
 
@@ -167,6 +164,15 @@ void CNavTreeWalk::tellNoItems(const QJsonDocument &document) const
         m_observer->itemsMissing();
     else
         m_observer->rootNotAnObject(NavReadObserver::File::Navigation);
+}
+
+void CNavTreeWalk::tellDeeperItems(const Frame &frame, const QJsonObject &item) const
+{
+    if (!m_observer)
+        return;
+    const QJsonValue deeper = item.value(QLatin1String("items"));
+    if (!deeper.toArray().isEmpty())
+        tellSkipped(frame.index, frame.node.name, ItemSkip::DeeperItems, item, deeper);
 }
 
 void CNavTreeWalk::tellUnused(const ItemIndex &index, const QJsonValue &element) const

@@ -57,6 +57,7 @@ private:
     // What the observer is told; nothing without one.
     NavJsonMembers::MemberCheck membersOf(const ItemIndex &index) const;
     void tellNoItems(const QJsonDocument &document) const;
+    void tellDeeperItems(const Frame &frame, const QJsonObject &item) const;
     void tellUnused(const ItemIndex &index, const QJsonValue &element) const;
     void tellSkipped(const ItemIndex &index, const QString &name, ItemSkip reason,
                      const QJsonObject &item,
