@@ -7,6 +7,8 @@
 #include <QFile>
 
 #include <algorithm>
+#include <cstring>
+#include <utility>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -17,6 +19,9 @@ namespace {
 
 // The buffer's first size for a file that reports none (files in /proc and /sys report 0).
 constexpr qint64 kFirstUnannouncedCapacity = 64 * 1024;
+// The bytes read at a time while a file is compared with bytes in memory: on the stack, and small
+// enough to stay in the caches while they are compared.
+constexpr size_t kCompareChunk = 32 * 1024;
 
 bool isRegularFile(const QByteArray &nativePath)
 {
@@ -41,15 +46,16 @@ qint64 grownCapacity(qint64 filled)
                     CInstallationFiles::kReadLimit + 1);
 }
 
-// Everything from `descriptor` to its end, or nothing when that is more than the limit or a
-// read fails. The buffer starts at the announced size and one byte more, so that a regular file
-// that does not change while it is read is read into it in one go and its end is seen at once;
+// `bytes` and everything from `descriptor` to its end, or nothing when that is more than the limit
+// or a read fails. The buffer starts at the announced size and one byte more, so that a regular
+// file that does not change while it is read is read into it in one go and its end is seen at once;
 // the buffer grows only for a file that goes on beyond its size.
-std::optional<QByteArray> readToEnd(int descriptor, qint64 announcedSize)
+std::optional<QByteArray> readToEnd(int descriptor, qint64 announcedSize,
+                                    QByteArray bytes = QByteArray())
 {
-    QByteArray bytes;
-    qint64 capacity = announcedSize > 0 ? announcedSize + 1 : kFirstUnannouncedCapacity;
-    qint64 filled = 0;
+    qint64 filled = bytes.size();
+    qint64 capacity
+            = std::max(announcedSize > 0 ? announcedSize + 1 : kFirstUnannouncedCapacity, filled);
     for (;;) {
         if (filled == capacity) {
             if (capacity > CInstallationFiles::kReadLimit)
@@ -71,6 +77,35 @@ std::optional<QByteArray> readToEnd(int descriptor, qint64 announcedSize)
     }
     bytes.resize(int(filled));
     return bytes;
+}
+
+// Everything from `descriptor` to its end, read a chunk at a time on the stack and compared with
+// `likely` for as long as it holds the same bytes: `likely` itself when the file holds exactly
+// them, so that no buffer of the file's size is made. From the first difference on, the file is
+// read as any other, after the bytes that matched.
+std::optional<QByteArray> readComparing(int descriptor, qint64 announcedSize,
+                                        const QByteArray &likely)
+{
+    char chunk[kCompareChunk];
+    qint64 compared = 0;
+    for (;;) {
+        const ssize_t count = ::read(descriptor, chunk, sizeof chunk);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0)
+            return std::nullopt;
+        if (count == 0)
+            return compared == likely.size() ? likely : likely.left(int(compared));
+        if (count > likely.size() - compared
+            || std::memcmp(chunk, likely.constData() + compared, size_t(count)) != 0) {
+            QByteArray bytes;
+            bytes.reserve(int(std::max(announcedSize + 1, compared + count)));
+            bytes.append(likely.constData(), int(compared));
+            bytes.append(chunk, int(count));
+            return readToEnd(descriptor, announcedSize, std::move(bytes));
+        }
+        compared += count;
+    }
 }
 
 // The file at `nativePath` opened for reading when it is a regular file, and its size; a
@@ -111,14 +146,18 @@ QDir CInstallationFiles::directory(const QString &subdirectory)
     return dir;
 }
 
-std::optional<QByteArray> CInstallationFiles::read(const QString &filePath)
+std::optional<QByteArray> CInstallationFiles::read(const QString &filePath,
+                                                   const QByteArray &likely)
 {
     const OpenedFile file = openRegularFile(QFile::encodeName(filePath));
     if (file.descriptor < 0)
         return std::nullopt;
     std::optional<QByteArray> bytes;
-    // A file that says it is over the limit is not read at all.
-    if (file.size <= kReadLimit)
+    // A file that says it is over the limit is not read at all, and one whose size tells that it
+    // differs from `likely` is not compared with it.
+    if (file.size <= kReadLimit && !likely.isEmpty() && file.size == likely.size())
+        bytes = readComparing(file.descriptor, file.size, likely);
+    else if (file.size <= kReadLimit)
         bytes = readToEnd(file.descriptor, file.size);
     ::close(file.descriptor);
     return bytes;

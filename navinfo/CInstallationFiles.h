@@ -32,5 +32,9 @@ public:
     // files are read on the host's GUI thread. A file over the limit, also one that reports no
     // size and never ends (/proc/self/pagemap), is read no further than the limit, and none of
     // it is handed back: a prefix of a file would parse as a different installation.
-    static std::optional<QByteArray> read(const QString &filePath);
+    // When the file holds exactly the bytes `likely` (a living model's copy of the file), the
+    // bytes handed back are `likely` itself, shared: the file is compared with them a chunk at a
+    // time as it is read, so no buffer of its size is made.
+    static std::optional<QByteArray> read(const QString &filePath,
+                                          const QByteArray &likely = QByteArray());
 };

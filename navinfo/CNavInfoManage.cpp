@@ -18,10 +18,11 @@
 namespace {
 
 // A file that does not open, is no regular file or is over the read limit reads as empty input,
-// which then fails to parse and is logged.
-QByteArray readWholeFile(const QString &filePath)
+// which then fails to parse and is logged. A file that holds the `likely` bytes of a living model
+// is read without a copy of its own.
+QByteArray readWholeFile(const QString &filePath, const QByteArray &likely)
 {
-    return CNavInfoManage::readInstallationFile(filePath).value_or(QByteArray());
+    return CInstallationFiles::read(filePath, likely).value_or(QByteArray());
 }
 
 // The caller passes its own source location, so that the host's log names the reader.
@@ -81,7 +82,8 @@ QString CNavInfoManage::dataKey(const QString &data)
 
 void CNavInfoManage::readBtnJson(const QString &filePath)
 {
-    const QByteArray bytes = readWholeFile(filePath);
+    const QByteArray bytes
+            = readWholeFile(filePath, CNavTableSharing::likelyGroupBytes(m_btnGroupMap));
     if (CNavTableSharing::takeGroups(*this, bytes, m_btnGroupMap))
         return;
     QJsonParseError parseError;
@@ -96,7 +98,8 @@ void CNavInfoManage::readBtnJson(const QString &filePath)
 
 void CNavInfoManage::readNavJson(const QString &filePath)
 {
-    const QByteArray bytes = readWholeFile(filePath);
+    const QByteArray bytes = readWholeFile(
+            filePath, CNavTableSharing::likelyNavigationBytes(*this, m_navPathMap, m_navLevelMap));
     if (CNavTableSharing::takeTables(*this, bytes, m_navPathMap, m_navLevelMap))
         return;
     QJsonParseError parseError;

@@ -12,8 +12,6 @@
 #include <QSharedData>
 #include <QString>
 
-#include <functional>
-
 // The three tables of the navigation model as read from one button-group file and one navigation
 // file, kept with the bytes of both files. Models read from the same bytes share one set, and its
 // tables through Qt's implicit sharing, for as long as any of them lives (CNavTableSharing keeps
@@ -39,11 +37,13 @@ public:
     CNavTableSet(const CNavTableSet &) = delete;
     CNavTableSet &operator=(const CNavTableSet &) = delete;
 
-    // The live set read from exactly these bytes, or none. The bytes are compared one by one, so
-    // that no two sources can pass for each other.
+    // The live set read from exactly these bytes, or none; the latest made when several were.
+    // The bytes are compared one by one, so that no two sources can pass for each other.
     static const CNavTableSet *find(const Source &source);
-    // The first live set whose source `matches`.
-    static const CNavTableSet *find(const std::function<bool(const Source &)> &matches);
+    // The latest live set read from exactly these bytes of a button-group file, or none.
+    static const CNavTableSet *findButtonGroups(const QByteArray &buttonGroups);
+    // The latest live set, or none.
+    static const CNavTableSet *latest();
 
     const Source &source() const { return m_source; }
     const GroupTable &groups() const { return m_groups; }

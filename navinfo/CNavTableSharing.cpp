@@ -47,6 +47,23 @@ Holder &holderOf(const CNavInfoManage &model)
 
 } // namespace
 
+QByteArray CNavTableSharing::likelyGroupBytes(const CNavTableSet::GroupTable &groups)
+{
+    const CNavTableSet *latest = groups.isEmpty() ? CNavTableSet::latest() : nullptr;
+    return latest ? latest->source().buttonGroups : QByteArray();
+}
+
+QByteArray CNavTableSharing::likelyNavigationBytes(const CNavInfoManage &model,
+                                                   const CNavTableSet::PathTable &paths,
+                                                   const CNavTableSet::SiblingTable &siblings)
+{
+    const Holder *holder = findHolder(model);
+    if (!holder || !holder->groupBytes || !paths.isEmpty() || !siblings.isEmpty())
+        return QByteArray();
+    const CNavTableSet *live = CNavTableSet::findButtonGroups(*holder->groupBytes);
+    return live ? live->source().navigation : QByteArray();
+}
+
 bool CNavTableSharing::takeGroups(const CNavInfoManage &model, const QByteArray &bytes,
                                   CNavTableSet::GroupTable &groups)
 {
@@ -55,8 +72,7 @@ bool CNavTableSharing::takeGroups(const CNavInfoManage &model, const QByteArray 
         holder.groupBytes.reset();
         return false;
     }
-    const CNavTableSet *live = CNavTableSet::find(
-            [&bytes](const CNavTableSet::Source &source) { return source.buttonGroups == bytes; });
+    const CNavTableSet *live = CNavTableSet::findButtonGroups(bytes);
     if (!live) {
         holder.groupBytes = bytes;
         return false;

@@ -18,6 +18,14 @@ class CNavInfoManage;
 class CNavTableSharing final
 {
 public:
+    // The bytes that a button-group reading into `groups`, or a navigation reading into `model`'s
+    // tables, can take from a living set when its file holds them: a file holding them is read
+    // without a copy of its own (CInstallationFiles::read). Empty when no set could be taken.
+    static QByteArray likelyGroupBytes(const CNavTableSet::GroupTable &groups);
+    static QByteArray likelyNavigationBytes(const CNavInfoManage &model,
+                                            const CNavTableSet::PathTable &paths,
+                                            const CNavTableSet::SiblingTable &siblings);
+
     // Called as a button-group reading of `bytes` starts on `model`'s group table `groups`. When
     // `groups` is empty and a living set was read from these bytes, fills `groups` from that set
     // and answers true: the reading is done. Otherwise answers false, and the reading goes on.

@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 constexpr qint64 kMiB = 1024 * 1024;
@@ -69,6 +71,8 @@ private slots:
     void fileOverLimitIsNotRead();
     void fileAtLimitIsReadWhole();
     void modelForwardsToSafeRead();
+    void fileHoldingLikelyBytesIsReadAsThem_data();
+    void fileHoldingLikelyBytesIsReadAsThem();
 };
 
 void tst_InstallationFiles::fileOverLimitIsNotRead_data()
@@ -139,6 +143,65 @@ void tst_InstallationFiles::modelForwardsToSafeRead()
     QVERIFY(!CNavInfoManage::readInstallationFile(over));
     QCOMPARE(CNavInfoManage::readInstallationFile(small),
              std::optional<QByteArray>("QToolButton { color: red; }"));
+}
+
+void tst_InstallationFiles::fileHoldingLikelyBytesIsReadAsThem_data()
+{
+    QTest::addColumn<QString>("kind"); // "file", or what stands at the path instead
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QByteArray>("likely");
+
+    // Larger than the chunks the comparison reads, and not a multiple of them.
+    QByteArray large(100 * 1024 + 7, 'x');
+    for (int i = 0; i < large.size(); i += 97)
+        large[i] = char('a' + i % 26);
+    QByteArray lastByteChanged = large;
+    lastByteChanged[lastByteChanged.size() - 1] = 'y';
+    QByteArray firstByteChanged = large;
+    firstByteChanged[0] = 'y';
+    QByteArray middleChunkChanged = large;
+    middleChunkChanged[70 * 1024] = 'y';
+
+    QTest::newRow("the same bytes") << "file" << large << large;
+    QTest::newRow("both empty") << "file" << QByteArray() << QByteArray();
+    QTest::newRow("no likely bytes") << "file" << large << QByteArray();
+    QTest::newRow("last byte differs") << "file" << lastByteChanged << large;
+    QTest::newRow("first byte differs") << "file" << firstByteChanged << large;
+    QTest::newRow("a byte of the third chunk differs") << "file" << middleChunkChanged << large;
+    QTest::newRow("file one byte longer") << "file" << large + 'x' << large;
+    QTest::newRow("file one byte shorter") << "file" << large.chopped(1) << large;
+    QTest::newRow("empty file, bytes likely") << "file" << QByteArray() << large;
+    QTest::newRow("missing file") << "missing" << QByteArray() << large;
+    QTest::newRow("directory") << "directory" << QByteArray() << large;
+    QTest::newRow("FIFO without a writer") << "fifo" << QByteArray() << large;
+}
+
+// The file's bytes, whatever the likely ones; when they are the same, the likely bytes
+// themselves, so that no copy of the file is made.
+void tst_InstallationFiles::fileHoldingLikelyBytesIsReadAsThem()
+{
+    QFETCH(QString, kind);
+    QFETCH(QByteArray, content);
+    QFETCH(QByteArray, likely);
+    const QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("NavigationWidget.json"));
+    if (kind == QLatin1String("file")) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
+    } else if (kind == QLatin1String("directory")) {
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("NavigationWidget.json")));
+    } else if (kind == QLatin1String("fifo")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    }
+
+    const std::optional<QByteArray> bytes = CInstallationFiles::read(path, likely);
+
+    QCOMPARE(bool(bytes), kind == QLatin1String("file"));
+    if (!bytes)
+        return;
+    QCOMPARE(*bytes, content);
+    QCOMPARE(bytes->constData() == likely.constData(), !content.isEmpty() && content == likely);
 }
 
 QTEST_GUILESS_MAIN(tst_InstallationFiles)
