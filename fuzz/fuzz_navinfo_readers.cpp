@@ -11,10 +11,12 @@
 //    found it (a data key, a name key, or a folder's name key formed with its descendant's data);
 //  - every sibling entry is filed under its own data, which is not empty;
 //  - a path of fewer than two names appends no siblings.
-// The model is also read a second time with an observer, as the checker reads it, which must
-// find the same path for every key; every node the observer is told of has data.
+// The reading rules also walk the files with an observer, as the checker has them walk: every node
+// the observer is told of has data and is one the model lists. A second model of the same bytes,
+// which takes the first one's tables, must find the same path for every key.
 
 #include "CNavInfoManage.h"
+#include "CObservedReading.h"
 #include "FuzzInstallation.h"
 #include "ModelKeys.h"
 #include "NavReadObserver.h"
@@ -133,10 +135,15 @@ void checkProbe(const CNavInfoManage &model, const Probe &probe)
     }
 }
 
-// Takes every report the readers make, and checks the registrations.
+// Takes every report of the reading rules, and checks that each registered node is one that
+// `model` lists.
 class CheckingObserver final : public NavReadObserver
 {
 public:
+    explicit CheckingObserver(const CNavInfoManage &model)
+        : m_model(model)
+    { }
+
     void nodeRegistered(const Registration &registration) override
     {
         if (registration.node.data.isEmpty())
@@ -144,13 +151,24 @@ public:
         if (registration.path.size() != registration.position.size() + 1)
             violated("registered path and position of different depths",
                      registration.path.join(QLatin1Char('/')));
+        QList<CNavInfoManage::SiblingEntry> siblings;
+        m_model.getSiblingNodes(registration.path, siblings);
+        const bool listed = std::any_of(siblings.cbegin(), siblings.cend(), [&](const auto &entry) {
+            return entry.second.name == registration.node.name
+                    && entry.first == registration.node.data;
+        });
+        if (!listed)
+            violated("registered node the model does not list",
+                     registration.path.join(QLatin1Char('/')));
     }
+
+private:
+    const CNavInfoManage &m_model;
 };
 
-// `observed` was read with an observer, `shared` took the tables of `model` where both files
-// parsed; both must answer as `model` does.
-void checkModel(const CNavInfoManage &model, const CNavInfoManage &observed,
-                const CNavInfoManage &shared, const QByteArray &navigation)
+// `shared` took the tables of `model` where both files parsed, and must answer as `model` does.
+void checkModel(const CNavInfoManage &model, const CNavInfoManage &shared,
+                const QByteArray &navigation)
 {
     QList<QString> path{QStringLiteral("left over")};
     model.getNavPath(QString(), path);
@@ -165,11 +183,7 @@ void checkModel(const CNavInfoManage &model, const CNavInfoManage &observed,
     for (const Probe &probe : qAsConst(probes)) {
         checkProbe(model, probe);
         QList<QString> plainPath;
-        QList<QString> observedPath;
         model.getNavPath(probe.key, plainPath);
-        observed.getNavPath(probe.key, observedPath);
-        if (plainPath != observedPath)
-            violated("observer changed what the model reads", probe.key);
         QList<QString> sharedPath;
         shared.getNavPath(probe.key, sharedPath);
         if (sharedPath != plainPath)
@@ -200,9 +214,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     installation().writeModelFiles(buttonGroups, navigation);
 
     const CNavInfoManage model;
-    CheckingObserver observer;
-    const CNavInfoManage observed(nullptr, &observer);
+    CheckingObserver observer(model);
+    CObservedReading::read(observer);
     const CNavInfoManage shared;
-    checkModel(model, observed, shared, navigation);
+    checkModel(model, shared, navigation);
     return 0;
 }

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -18,7 +19,7 @@ namespace {
 
 // The buffer's first size for a file that reports none (files in /proc and /sys report 0).
 constexpr qint64 kFirstUnannouncedCapacity = qint64(64) * 1024;
-// The bytes read at a time when a file is compared with bytes in memory: on the stack, and small
+// The bytes read at a time while a file is compared with bytes in memory: on the stack, and small
 // enough to stay in the caches while they are compared.
 constexpr size_t kCompareChunk = size_t(32) * 1024;
 
@@ -45,15 +46,16 @@ qint64 grownCapacity(qint64 filled)
                     CInstallationFiles::kReadLimit + 1);
 }
 
-// Everything from `descriptor` to its end, or nothing when that is more than the limit or a
-// read fails. The buffer starts at the announced size and one byte more, so that a regular file
-// that does not change while it is read is read into it in one go and its end is seen at once;
+// `bytes` and everything from `descriptor` to its end, or nothing when that is more than the limit
+// or a read fails. The buffer starts at the announced size and one byte more, so that a regular
+// file that does not change while it is read is read into it in one go and its end is seen at once;
 // the buffer grows only for a file that goes on beyond its size.
-std::optional<QByteArray> readToEnd(int descriptor, qint64 announcedSize)
+std::optional<QByteArray> readToEnd(int descriptor, qint64 announcedSize,
+                                    QByteArray bytes = QByteArray())
 {
-    QByteArray bytes;
-    qint64 capacity = announcedSize > 0 ? announcedSize + 1 : kFirstUnannouncedCapacity;
-    qint64 filled = 0;
+    qint64 filled = bytes.size();
+    qint64 capacity
+            = std::max(announcedSize > 0 ? announcedSize + 1 : kFirstUnannouncedCapacity, filled);
     for (;;) {
         if (filled == capacity) {
             if (capacity > CInstallationFiles::kReadLimit)
@@ -77,8 +79,12 @@ std::optional<QByteArray> readToEnd(int descriptor, qint64 announcedSize)
     return bytes;
 }
 
-// Whether what is left to read at `descriptor` is exactly `expected`.
-bool readsAs(int descriptor, const QByteArray &expected)
+// Everything from `descriptor` to its end, read a chunk at a time on the stack and compared with
+// `likely` for as long as it holds the same bytes: `likely` itself when the file holds exactly
+// them, so that no buffer of the file's size is made. From the first difference on, the file is
+// read as any other, after the bytes that matched.
+std::optional<QByteArray> readComparing(int descriptor, qint64 announcedSize,
+                                        const QByteArray &likely)
 {
     char chunk[kCompareChunk];
     qint64 compared = 0;
@@ -87,12 +93,17 @@ bool readsAs(int descriptor, const QByteArray &expected)
         if (count < 0 && errno == EINTR)
             continue;
         if (count < 0)
-            return false;
+            return std::nullopt;
         if (count == 0)
-            return compared == expected.size();
-        if (count > expected.size() - compared
-            || std::memcmp(chunk, expected.constData() + compared, size_t(count)) != 0)
-            return false;
+            return compared == likely.size() ? likely : likely.left(int(compared));
+        if (count > likely.size() - compared
+            || std::memcmp(chunk, likely.constData() + compared, size_t(count)) != 0) {
+            QByteArray bytes;
+            bytes.reserve(int(std::max(announcedSize + 1, compared + count)));
+            bytes.append(likely.constData(), int(compared));
+            bytes.append(chunk, int(count));
+            return readToEnd(descriptor, announcedSize, std::move(bytes));
+        }
         compared += count;
     }
 }
@@ -135,26 +146,19 @@ QDir CInstallationFiles::directory(const QString &subdirectory)
     return dir;
 }
 
-std::optional<QByteArray> CInstallationFiles::read(const QString &filePath)
+std::optional<QByteArray> CInstallationFiles::read(const QString &filePath,
+                                                   const QByteArray &likely)
 {
     const OpenedFile file = openRegularFile(QFile::encodeName(filePath));
     if (file.descriptor < 0)
         return std::nullopt;
     std::optional<QByteArray> bytes;
-    // A file that says it is over the limit is not read at all.
-    if (file.size <= kReadLimit)
+    // A file that says it is over the limit is not read at all, and one whose size tells that it
+    // differs from `likely` is not compared with it.
+    if (file.size <= kReadLimit && !likely.isEmpty() && file.size == likely.size())
+        bytes = readComparing(file.descriptor, file.size, likely);
+    else if (file.size <= kReadLimit)
         bytes = readToEnd(file.descriptor, file.size);
     ::close(file.descriptor);
     return bytes;
-}
-
-bool CInstallationFiles::holds(const QString &filePath, const QByteArray &expected)
-{
-    const OpenedFile file = openRegularFile(QFile::encodeName(filePath));
-    if (file.descriptor < 0)
-        return false;
-    // A file whose size tells otherwise is not read at all.
-    const bool same = file.size == expected.size() && readsAs(file.descriptor, expected);
-    ::close(file.descriptor);
-    return same;
 }

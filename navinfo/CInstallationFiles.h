@@ -32,10 +32,9 @@ public:
     // files are read on the host's GUI thread. A file over the limit, also one that reports no
     // size and never ends (/proc/self/pagemap), is read no further than the limit, and none of
     // it is handed back: a prefix of a file would parse as a different installation.
-    static std::optional<QByteArray> read(const QString &filePath);
-
-    // Whether `filePath` names a regular file, as read() takes it, that holds exactly `expected`.
-    // The file is compared as it is read, a chunk at a time, so no buffer of its size is made,
-    // and read no further than one chunk past the first difference or past `expected`.
-    static bool holds(const QString &filePath, const QByteArray &expected);
+    // When the file holds exactly the bytes `likely` (a living model's copy of the file), the
+    // bytes handed back are `likely` itself, shared: the file is compared with them a chunk at a
+    // time as it is read, so no buffer of its size is made.
+    static std::optional<QByteArray> read(const QString &filePath,
+                                          const QByteArray &likely = QByteArray());
 };

@@ -2,13 +2,11 @@
 // SPDX-License-Identifier: BSD-3-Clause
 #pragma once
 
-#include "CNavTableSet.h"
 #include "NavLevelKey.h"
 #include "NavNode.h"
 
 #include <QByteArray>
 #include <QDir>
-#include <QExplicitlySharedDataPointer>
 #include <QList>
 #include <QMap>
 #include <QObject>
@@ -17,12 +15,10 @@
 
 #include <optional>
 
-class NavReadObserver;
-
 // The navigation model of one bar: reads the button-group and navigation files of the
-// installation once, at construction, and answers the bar's path and sibling queries. While
-// another model read from the same bytes of both files lives, it takes that model's tables
-// instead of parsing the files again (see CNavTableSet).
+// installation once, at construction, and answers the bar's path and sibling queries. A model
+// whose files hold the same bytes as a living model's takes that model's tables instead of
+// parsing its files again (see CNavTableSharing).
 class CNavInfoManage : public QObject
 {
     Q_OBJECT
@@ -30,9 +26,7 @@ class CNavInfoManage : public QObject
 public:
     using SiblingEntry = QPair<QString, NavNode>;
 
-    // With an observer, the readers tell it of every decision they take while the constructor
-    // runs; the model does not keep it afterwards.
-    explicit CNavInfoManage(QObject *parent = nullptr, NavReadObserver *observer = nullptr);
+    explicit CNavInfoManage(QObject *parent = nullptr);
     ~CNavInfoManage() override;
 
     // The installation's directory data/<subdirectory>, and the safe reading of the
@@ -48,9 +42,10 @@ public:
     static QString nameKey(const QString &name, const QString &data);
     static QString dataKey(const QString &data);
 
-    // Fill the group table, and then the path and sibling tables; the constructor calls both,
-    // and they then parse the bytes it has read. Called on a finished model, each reads the file
-    // at `filePath` and adds to this model's tables alone.
+    // Fill the group table from the button-group file at `filePath`, and the path and sibling
+    // tables from the navigation file at `filePath`; the constructor calls both, in this order.
+    // Each reads its file, and takes a living model's tables read from the same bytes in place of
+    // parsing it.
     void readBtnJson(const QString &filePath);
     void readNavJson(const QString &filePath);
 
@@ -61,28 +56,9 @@ public:
     void getSiblingNodes(const QList<QString> &path, QList<SiblingEntry> &siblings) const;
 
 private:
-    // The constructor's reading: the bytes of both files, read once, and whether both parsed.
-    struct Reading
-    {
-        CNavTableSet::Source source;
-        bool parsed = true;
-    };
-
-    const CNavTableSet *liveSetOfFiles() const;
-    void takeTables(const CNavTableSet &tableSet);
-    void readConfiguration(Reading &reading);
-    void noteParseError();
-
     QString m_btnJsonPath;
     QString m_navJsonPath;
     QMap<int, QString> m_btnGroupMap;
     QMap<QString, QList<QString>> m_navPathMap;
     QMap<NavLevelKey, QList<SiblingEntry>> m_navLevelMap;
-    // The set the three tables above were taken from or handed to at construction; none when
-    // either file did not parse.
-    QExplicitlySharedDataPointer<const CNavTableSet> m_tableSet;
-    // Set only while the constructor runs.
-    NavReadObserver *m_observer = nullptr;
-    // Set only while the constructor's readers run: they then parse its bytes.
-    Reading *m_reading = nullptr;
 };

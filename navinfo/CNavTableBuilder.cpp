@@ -122,5 +122,9 @@ void CNavTableBuilder::append(SiblingSlot &slot, const NavNode &node)
         slot.m_list = &m_siblings[slot.m_key];
         slot.m_list->reserve(slot.m_list->size() + slot.m_expectedCount);
     }
-    slot.m_list->append(SiblingEntry(node.data, node));
+    // Filled in place: on Qt 5 a temporary entry would be copied into the list's own block.
+    slot.m_list->append(SiblingEntry());
+    SiblingEntry &entry = slot.m_list->last();
+    entry.first = node.data;
+    entry.second = node;
 }

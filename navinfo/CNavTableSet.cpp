@@ -8,6 +8,12 @@ namespace {
 // whenever no set lives, and a set may even die after the other statics of the process.
 CNavTableSet *firstLiveSet = nullptr;
 
+// Bytes that a reading shares with a set need no comparison.
+bool sameBytes(const QByteArray &a, const QByteArray &b)
+{
+    return a.constData() == b.constData() ? a.size() == b.size() : a == b;
+}
+
 } // namespace
 
 CNavTableSet::CNavTableSet(const Source &source, const GroupTable &groups, const PathTable &paths,
@@ -35,16 +41,24 @@ CNavTableSet::~CNavTableSet()
 
 const CNavTableSet *CNavTableSet::find(const Source &source)
 {
-    return find([&source](const Source &live) {
-        return live.navigation == source.navigation && live.buttonGroups == source.buttonGroups;
-    });
-}
-
-const CNavTableSet *CNavTableSet::find(const std::function<bool(const Source &)> &matches)
-{
     for (const CNavTableSet *set = firstLiveSet; set; set = set->m_next) {
-        if (matches(set->m_source))
+        if (sameBytes(set->m_source.navigation, source.navigation)
+            && sameBytes(set->m_source.buttonGroups, source.buttonGroups))
             return set;
     }
     return nullptr;
+}
+
+const CNavTableSet *CNavTableSet::findButtonGroups(const QByteArray &buttonGroups)
+{
+    for (const CNavTableSet *set = firstLiveSet; set; set = set->m_next) {
+        if (sameBytes(set->m_source.buttonGroups, buttonGroups))
+            return set;
+    }
+    return nullptr;
+}
+
+const CNavTableSet *CNavTableSet::latest()
+{
+    return firstLiveSet;
 }

@@ -12,12 +12,10 @@
 #include <QSharedData>
 #include <QString>
 
-#include <functional>
-
 // The three tables of the navigation model as read from one button-group file and one navigation
 // file, kept with the bytes of both files. Models read from the same bytes share one set, and its
-// tables through Qt's implicit sharing, for as long as any of them lives: a set never changes,
-// and the last model that holds it deletes it.
+// tables through Qt's implicit sharing, for as long as any of them lives (CNavTableSharing keeps
+// which set each model holds): a set never changes, and goes with the last model that holds it.
 class CNavTableSet : public QSharedData
 {
 public:
@@ -39,12 +37,15 @@ public:
     CNavTableSet(const CNavTableSet &) = delete;
     CNavTableSet &operator=(const CNavTableSet &) = delete;
 
-    // The live set read from exactly these bytes, or none. The bytes are compared one by one, so
-    // that no two sources can pass for each other.
+    // The live set read from exactly these bytes, or none; the latest made when several were.
+    // The bytes are compared one by one, so that no two sources can pass for each other.
     static const CNavTableSet *find(const Source &source);
-    // The first live set whose source `matches`.
-    static const CNavTableSet *find(const std::function<bool(const Source &)> &matches);
+    // The latest live set read from exactly these bytes of a button-group file, or none.
+    static const CNavTableSet *findButtonGroups(const QByteArray &buttonGroups);
+    // The latest live set, or none.
+    static const CNavTableSet *latest();
 
+    const Source &source() const { return m_source; }
     const GroupTable &groups() const { return m_groups; }
     const PathTable &paths() const { return m_paths; }
     const SiblingTable &siblings() const { return m_siblings; }

@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: BSD-3-Clause
 #include "CNavTreeWalk.h"
 
-#include "NavReadObserver.h"
-
 using namespace NavJsonMembers;
 
 namespace {
@@ -37,53 +35,6 @@ NavNode nodeOf(const QJsonObject &item, const MemberCheck &check)
     return node;
 }
 
-void notifySkipped(Observer *observer, const ItemIndex &index, const QString &name,
-                   Observer::ItemSkip reason, const QJsonValue &value, const QJsonObject &item)
-{
-    if (observer)
-        observer->itemSkipped({index.position(), name, reason, value, item});
-}
-
-// An element that is no object reads as an empty object, whose "used" is 0.
-void notifyUnused(Observer *observer, const ItemIndex &index, const QJsonValue &element)
-{
-    if (!observer)
-        return;
-    const QJsonObject item = element.toObject();
-    if (element.isObject())
-        notifySkipped(observer, index, textMember(item, QLatin1String("name")),
-                      Observer::ItemSkip::NotUsed, item.value(QLatin1String("used")), item);
-    else
-        notifySkipped(observer, index, QString(), Observer::ItemSkip::NotAnObject, element, item);
-}
-
-void notifyFolderWithoutGraph(Observer *observer, const ItemIndex &index, const NavNode &folder,
-                              const QJsonObject &item)
-{
-    if (observer && folder.data.isEmpty())
-        notifySkipped(observer, index, folder.name, Observer::ItemSkip::FolderWithoutGraph,
-                      QJsonValue::Undefined, item);
-}
-
-void notifyDeeperItems(Observer *observer, const ItemIndex &index, const NavNode &node,
-                       const QJsonObject &item)
-{
-    if (!observer)
-        return;
-    const QJsonValue deeper = item.value(QLatin1String("items"));
-    if (!deeper.toArray().isEmpty())
-        notifySkipped(observer, index, node.name, Observer::ItemSkip::DeeperItems, deeper, item);
-}
-
-void notifyRegistered(Observer *observer, const ItemIndex &index, const QList<QString> &path,
-                      const NavNode &node, const ItemIndex *adoptedFrom = nullptr)
-{
-    if (observer)
-        observer->nodeRegistered(
-                {index.position(), path, node,
-                 adoptedFrom ? adoptedFrom->position() : Observer::ItemPosition()});
-}
-
 } // namespace
 
 CNavTreeWalk::CNavTreeWalk(const QMap<int, QString> &groups, CNavTableBuilder &tables,
@@ -93,22 +44,46 @@ CNavTreeWalk::CNavTreeWalk(const QMap<int, QString> &groups, CNavTableBuilder &t
     , m_observer(observer)
 { }
 
-void CNavTreeWalk::walk(QJsonArray &topItems)
+// Only the document and the array share the top-level items (no object of the document is kept),
+// so that each item's part of the parsed tree goes as soon as it has been read.
+void CNavTreeWalk::walk(QJsonDocument &document)
 {
-    for (int position = 0; position < topItems.size(); ++position) {
-        const QJsonValue element = takeElement(topItems, position);
-        const QJsonObject item = element.toObject();
-        Frame frame;
-        frame.index = ItemIndex().below(position);
-        if (!isUsed(item)) {
-            notifyUnused(m_observer, frame.index, element);
-            continue; // unused items still take up their position
-        }
-        const QString group = m_groups.value(position);
-        CNavTableBuilder::SiblingSlot slot = CNavTableBuilder::topSlot(group);
-        frame.slot = &slot;
-        readItem(item, frame, QList<QString>{group});
+    if (!document.object().contains(QLatin1String("items"))) {
+        tellNoItems(document);
+        return;
     }
+    QJsonArray topItems = childItems(document.object(), MemberCheck{m_observer});
+    if (m_observer)
+        m_observer->topLevelItemCount(topItems.size());
+    document = QJsonDocument();
+    for (int position = 0; position < topItems.size(); ++position)
+        readTopItem(takeElement(topItems, position), position);
+}
+
+// Unused top-level items still take up their position.
+void CNavTreeWalk::readTopItem(const QJsonValue &element, int position)
+{
+    Frame frame;
+    frame.index = ItemIndex().below(position);
+    const QJsonObject item = element.toObject();
+    if (!isRead(element, item, frame.index))
+        return;
+    // A top-level item's paths begin with the name of the group that claims its position.
+    const QString group = m_groups.value(position);
+    CNavTableBuilder::SiblingSlot slot = CNavTableBuilder::topSlot(group);
+    frame.slot = &slot;
+    readItem(item, frame, QList<QString>{group});
+}
+
+// An item whose "used" is not 1 is skipped with everything below it. An element that is no
+// object reads as an empty object, whose "used" is 0.
+bool CNavTreeWalk::isRead(const QJsonValue &element, const QJsonObject &item,
+                          const ItemIndex &index) const
+{
+    if (isUsed(item))
+        return true;
+    tellUnused(index, element);
+    return false;
 }
 
 // A node with a graph of its own is registered; a folder (no data of its own) is registered
@@ -116,47 +91,27 @@ void CNavTreeWalk::walk(QJsonArray &topItems)
 // read. An item of the last level without a graph is never registered.
 void CNavTreeWalk::readItem(const QJsonObject &item, Frame &frame, const QList<QString> &parentPath)
 {
-    frame.node = nodeOf(item, {m_observer, nullptr, &frame.index});
+    frame.node = nodeOf(item, membersOf(frame.index));
     const bool lastLevel = frame.index.depth == kLevels;
     if (lastLevel && frame.node.data.isEmpty()) {
-        notifySkipped(m_observer, frame.index, frame.node.name,
-                      Observer::ItemSkip::LeafWithoutGraph, QJsonValue::Undefined, item);
+        tellSkipped(frame.index, frame.node.name, ItemSkip::LeafWithoutGraph, item);
         return;
     }
     frame.path = extendedPath(parentPath, frame.node.name);
-    if (!frame.node.data.isEmpty()) {
-        m_tables.registerNode(frame.node, frame.path, *frame.slot);
-        notifyRegistered(m_observer, frame.index, frame.path, frame.node);
-        if (lastLevel)
-            notifyDeeperItems(m_observer, frame.index, frame.node, item);
-        adoptUpwards(frame);
-    }
-    if (lastLevel)
-        return;
-    readChildren(item, frame);
-    notifyFolderWithoutGraph(m_observer, frame.index, frame.node, item);
+    if (!frame.node.data.isEmpty())
+        registerWithGraph(frame, item);
+    if (!lastLevel)
+        readChildren(item, frame);
 }
 
-void CNavTreeWalk::readChildren(const QJsonObject &item, Frame &frame)
+// The "items" of an item of the last level are never read.
+void CNavTreeWalk::registerWithGraph(Frame &frame, const QJsonObject &item)
 {
-    const QJsonArray children = childItems(item, {m_observer, nullptr, &frame.index});
-    if (children.isEmpty())
-        return;
-    CNavTableBuilder::SiblingSlot slot
-            = CNavTableBuilder::childSlot(*frame.slot, frame.node.name, children.size());
-    for (int i = 0; i < children.size(); ++i) {
-        const QJsonValue element = children.at(i);
-        const QJsonObject child = element.toObject();
-        Frame childFrame;
-        childFrame.index = frame.index.below(i);
-        if (!isUsed(child)) {
-            notifyUnused(m_observer, childFrame.index, element);
-            continue; // nothing below an unused item is read
-        }
-        childFrame.parent = &frame;
-        childFrame.slot = &slot;
-        readItem(child, childFrame, frame.path);
-    }
+    m_tables.registerNode(frame.node, frame.path, *frame.slot);
+    tellRegistered(frame);
+    if (frame.index.depth == kLevels)
+        tellDeeperItems(frame, item);
+    adoptUpwards(frame);
 }
 
 // Each folder above a node that registers a graph takes that graph, with the node's option
@@ -169,6 +124,80 @@ void CNavTreeWalk::adoptUpwards(const Frame &registered)
         folder->node.opt = registered.node.opt;
         folder->node.url = registered.node.url;
         m_tables.registerFolder(folder->node, registered.path, *folder->slot);
-        notifyRegistered(m_observer, folder->index, folder->path, folder->node, &registered.index);
+        tellRegistered(*folder, &registered);
     }
+}
+
+// A folder that none of its used descendants gives a graph is registered nowhere.
+void CNavTreeWalk::readChildren(const QJsonObject &item, Frame &frame)
+{
+    const QJsonArray children = childItems(item, membersOf(frame.index));
+    if (!children.isEmpty()) {
+        CNavTableBuilder::SiblingSlot slot
+                = CNavTableBuilder::childSlot(*frame.slot, frame.node.name, children.size());
+        for (int i = 0; i < children.size(); ++i) {
+            const QJsonValue element = children.at(i);
+            const QJsonObject child = element.toObject();
+            Frame childFrame;
+            childFrame.index = frame.index.below(i);
+            if (!isRead(element, child, childFrame.index))
+                continue;
+            childFrame.parent = &frame;
+            childFrame.slot = &slot;
+            readItem(child, childFrame, frame.path);
+        }
+    }
+    if (frame.node.data.isEmpty())
+        tellSkipped(frame.index, frame.node.name, ItemSkip::FolderWithoutGraph, item);
+}
+
+MemberCheck CNavTreeWalk::membersOf(const ItemIndex &index) const
+{
+    return MemberCheck{m_observer, nullptr, &index};
+}
+
+void CNavTreeWalk::tellNoItems(const QJsonDocument &document) const
+{
+    if (!m_observer)
+        return;
+    if (document.isObject())
+        m_observer->itemsMissing();
+    else
+        m_observer->rootNotAnObject(NavReadObserver::File::Navigation);
+}
+
+void CNavTreeWalk::tellDeeperItems(const Frame &frame, const QJsonObject &item) const
+{
+    if (!m_observer)
+        return;
+    const QJsonValue deeper = item.value(QLatin1String("items"));
+    if (!deeper.toArray().isEmpty())
+        tellSkipped(frame.index, frame.node.name, ItemSkip::DeeperItems, item, deeper);
+}
+
+void CNavTreeWalk::tellUnused(const ItemIndex &index, const QJsonValue &element) const
+{
+    if (!m_observer)
+        return;
+    const QJsonObject item = element.toObject();
+    if (element.isObject())
+        tellSkipped(index, textMember(item, QLatin1String("name")), ItemSkip::NotUsed, item,
+                    item.value(QLatin1String("used")));
+    else
+        tellSkipped(index, QString(), ItemSkip::NotAnObject, item, element);
+}
+
+void CNavTreeWalk::tellSkipped(const ItemIndex &index, const QString &name, ItemSkip reason,
+                               const QJsonObject &item, const QJsonValue &value) const
+{
+    if (m_observer)
+        m_observer->itemSkipped({index.position(), name, reason, value, item});
+}
+
+void CNavTreeWalk::tellRegistered(const Frame &frame, const Frame *adoptedFrom) const
+{
+    if (m_observer)
+        m_observer->nodeRegistered(
+                {frame.index.position(), frame.path, frame.node,
+                 adoptedFrom ? adoptedFrom->index.position() : NavReadObserver::ItemPosition()});
 }

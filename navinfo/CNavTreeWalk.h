@@ -4,19 +4,21 @@
 
 #include "CNavTableBuilder.h"
 #include "NavJsonMembers.h"
+#include "NavReadObserver.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
+#include <QJsonValue>
 #include <QList>
 #include <QMap>
 #include <QString>
 
-class NavReadObserver;
-
-// One walk over the items of the navigation file, level by level from the top down: it decides
-// which items become nodes, which folders take the graph of a descendant, and hands each to the
-// table builder in the order the tables keep. An observer, when there is one, is told of every
-// decision; without one the walk does nothing for it.
+// One walk over the items of the navigation file, depth first in file order (an item, then its
+// children with their own children, then the next item): it decides which items become nodes and
+// which folders take the graph of a descendant, and hands each node to the table builder in the
+// order the tables keep. An observer, when there is one, is told of every decision; without one
+// the walk does nothing for it.
 class CNavTreeWalk final
 {
 public:
@@ -24,26 +26,43 @@ public:
     static constexpr int kLevels = 3;
 
     CNavTreeWalk(const QMap<int, QString> &groups, CNavTableBuilder &tables,
-                 NavReadObserver *observer);
+                 NavReadObserver *observer = nullptr);
 
-    // Reads the top-level items in order. Each is taken out of `topItems` before it is read, so
-    // that its part of the parsed document goes once it has been read.
-    void walk(QJsonArray &topItems);
+    // Reads the "items" of the document's top-level object. The document is cleared once it has
+    // handed them over, and each top-level item is let go of once it has been read, so that the
+    // parsed tree shrinks while the tables grow.
+    void walk(QJsonDocument &document);
 
 private:
+    using ItemIndex = NavJsonMembers::ItemIndex;
+    using ItemSkip = NavReadObserver::ItemSkip;
+
     // An item being read, with the node it became and the folders above it.
     struct Frame
     {
-        NavJsonMembers::ItemIndex index;
+        ItemIndex index;
         Frame *parent = nullptr;
         CNavTableBuilder::SiblingSlot *slot = nullptr; // the list the node is filed in
         QList<QString> path; // the node's own path list
         NavNode node;
     };
 
+    void readTopItem(const QJsonValue &element, int position);
+    bool isRead(const QJsonValue &element, const QJsonObject &item, const ItemIndex &index) const;
     void readItem(const QJsonObject &item, Frame &frame, const QList<QString> &parentPath);
-    void readChildren(const QJsonObject &item, Frame &frame);
+    void registerWithGraph(Frame &frame, const QJsonObject &item);
     void adoptUpwards(const Frame &registered);
+    void readChildren(const QJsonObject &item, Frame &frame);
+
+    // What the observer is told; nothing without one.
+    NavJsonMembers::MemberCheck membersOf(const ItemIndex &index) const;
+    void tellNoItems(const QJsonDocument &document) const;
+    void tellDeeperItems(const Frame &frame, const QJsonObject &item) const;
+    void tellUnused(const ItemIndex &index, const QJsonValue &element) const;
+    void tellSkipped(const ItemIndex &index, const QString &name, ItemSkip reason,
+                     const QJsonObject &item,
+                     const QJsonValue &value = QJsonValue::Undefined) const;
+    void tellRegistered(const Frame &frame, const Frame *adoptedFrom = nullptr) const;
 
     const QMap<int, QString> &m_groups;
     CNavTableBuilder &m_tables;

@@ -17,8 +17,6 @@
 // that its JSON type turns into the default.
 namespace NavJsonMembers {
 
-using Observer = NavReadObserver;
-
 // Where the reader stands in the navigation file: cheap to carry through the walk, and turned
 // into an observer's ItemPosition only when there is an observer.
 struct ItemIndex
@@ -34,9 +32,9 @@ struct ItemIndex
         return child;
     }
 
-    Observer::ItemPosition position() const
+    NavReadObserver::ItemPosition position() const
     {
-        return Observer::ItemPosition(indices.cbegin(), indices.cbegin() + depth);
+        return NavReadObserver::ItemPosition(indices.cbegin(), indices.cbegin() + depth);
     }
 };
 
@@ -44,17 +42,18 @@ struct ItemIndex
 // the navigation file's top-level object by neither.
 struct MemberCheck
 {
-    Observer *observer = nullptr;
+    NavReadObserver *observer = nullptr;
     const QString *groupKey = nullptr;
     const ItemIndex *item = nullptr;
 
-    void mistyped(QLatin1String key, const QJsonValue &value, Observer::MemberType readAs) const
+    void mistyped(QLatin1String key, const QJsonValue &value,
+                  NavReadObserver::MemberType readAs) const
     {
-        const Observer::Member member{QString(key), value, readAs};
+        const NavReadObserver::Member member{QString(key), value, readAs};
         if (groupKey)
             observer->groupMemberMistyped(*groupKey, member);
         else
-            observer->itemMemberMistyped(item ? item->position() : Observer::ItemPosition(),
+            observer->itemMemberMistyped(item ? item->position() : NavReadObserver::ItemPosition(),
                                          member);
     }
 };
@@ -64,7 +63,7 @@ inline int intMember(const QJsonObject &object, QLatin1String key, const MemberC
     const QJsonValue value = object.value(key);
     // The default stands in for every value that is not a whole number within range.
     if (check.observer && !value.isUndefined() && value.toInt(0) != value.toInt(1))
-        check.mistyped(key, value, Observer::MemberType::WholeNumber);
+        check.mistyped(key, value, NavReadObserver::MemberType::WholeNumber);
     return value.toInt(0);
 }
 
@@ -73,7 +72,7 @@ inline QString textMember(const QJsonObject &object, QLatin1String key,
 {
     const QJsonValue value = object.value(key);
     if (check.observer && !value.isUndefined() && !value.isString())
-        check.mistyped(key, value, Observer::MemberType::Text);
+        check.mistyped(key, value, NavReadObserver::MemberType::Text);
     return value.toString();
 }
 
@@ -81,7 +80,7 @@ inline QJsonArray childItems(const QJsonObject &item, const MemberCheck &check =
 {
     const QJsonValue value = item.value(QLatin1String("items"));
     if (check.observer && !value.isUndefined() && !value.isArray())
-        check.mistyped(QLatin1String("items"), value, Observer::MemberType::Array);
+        check.mistyped(QLatin1String("items"), value, NavReadObserver::MemberType::Array);
     return value.toArray();
 }
 

@@ -6,7 +6,8 @@
 
 // Key of the sibling table: the nodes whose path lists have `level` names and share the
 // earlier names `parentPath`, joined with "/" after a backslash went before every backslash and
-// "/" in them, so that "A" > "B/C" and "A/B" > "C" are different parents.
+// "/" in them, so that the names A, B/C and the names A/B, C are different parents: "A/B\/C"
+// and "A\/B/C".
 struct NavLevelKey
 {
     int level = 0;

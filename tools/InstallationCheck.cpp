@@ -4,6 +4,7 @@
 
 #include "ButtonGroupCheck.h"
 #include "CNavInfoManage.h"
+#include "CObservedReading.h"
 #include "GraphFileCheck.h"
 #include "LocationCheck.h"
 #include "ModuleFolderCheck.h"
@@ -52,9 +53,11 @@ CheckReport InstallationCheck::run()
     if (!reachesFiles)
         return m_report;
 
-    // Built as a bar builds its own: from the module directory, reading both files itself.
+    // The model built as a bar builds its own, from the module directory, and the same files
+    // read once more by the model's rules for the reasons behind what it holds.
+    const CNavInfoManage model(nullptr);
     ReadEvents events;
-    const CNavInfoManage model(nullptr, &events);
+    CObservedReading::read(events);
 
     const GraphFileCheck graphs(m_rootDir, location.picDir(), events, model);
     checkFileText(events.buttonGroupFile, location.modelDir(),

@@ -11,8 +11,9 @@
 #include <QString>
 
 // Checks one installation as its bars read it. A navigation model, built exactly as a bar builds
-// its own but with an observer, reads the two files; the checks then explain what its readers
-// decided and what the bar would list and show, and check the graphs against data/pic.
+// its own, reads the two files, and the model's reading rules walk them once more with an
+// observer; the checks then explain what the rules decided and what the bar would list and show,
+// and check the graphs against data/pic.
 class InstallationCheck final
 {
 public:

@@ -11,8 +11,8 @@
 
 #include <optional>
 
-// What the model's readers reported while they read one installation, kept for the checks that
-// explain it afterwards.
+// What the model's reading rules reported while they read one installation, kept for the checks
+// that explain it afterwards.
 class ReadEvents final : public NavReadObserver
 {
 public:

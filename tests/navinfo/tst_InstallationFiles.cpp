@@ -71,8 +71,8 @@ private slots:
     void fileOverLimitIsNotRead();
     void fileAtLimitIsReadWhole();
     void modelForwardsToSafeRead();
-    void fileComparedWithBytes_data();
-    void fileComparedWithBytes();
+    void fileHoldingLikelyBytesIsReadAsThem_data();
+    void fileHoldingLikelyBytesIsReadAsThem();
 };
 
 void tst_InstallationFiles::fileOverLimitIsNotRead_data()
@@ -145,12 +145,11 @@ void tst_InstallationFiles::modelForwardsToSafeRead()
              std::optional<QByteArray>("QToolButton { color: red; }"));
 }
 
-void tst_InstallationFiles::fileComparedWithBytes_data()
+void tst_InstallationFiles::fileHoldingLikelyBytesIsReadAsThem_data()
 {
     QTest::addColumn<QString>("kind"); // "file", or what stands at the path instead
     QTest::addColumn<QByteArray>("content");
-    QTest::addColumn<QByteArray>("expected");
-    QTest::addColumn<bool>("holds");
+    QTest::addColumn<QByteArray>("likely");
 
     // Larger than the chunks the comparison reads, and not a multiple of them.
     QByteArray large(100 * 1024 + 7, 'x');
@@ -160,28 +159,30 @@ void tst_InstallationFiles::fileComparedWithBytes_data()
     lastByteChanged[lastByteChanged.size() - 1] = 'y';
     QByteArray firstByteChanged = large;
     firstByteChanged[0] = 'y';
+    QByteArray middleChunkChanged = large;
+    middleChunkChanged[70 * 1024] = 'y';
 
-    QTest::newRow("the same bytes") << "file" << large << large << true;
-    QTest::newRow("both empty") << "file" << QByteArray() << QByteArray() << true;
-    QTest::newRow("last byte differs") << "file" << lastByteChanged << large << false;
-    QTest::newRow("first byte differs") << "file" << firstByteChanged << large << false;
-    QTest::newRow("file one byte longer") << "file" << large + 'x' << large << false;
-    QTest::newRow("file one byte shorter") << "file" << large.chopped(1) << large << false;
-    QTest::newRow("empty file, bytes expected") << "file" << QByteArray() << large << false;
-    QTest::newRow("missing file") << "missing" << QByteArray() << QByteArray() << false;
-    QTest::newRow("directory") << "directory" << QByteArray() << QByteArray() << false;
-    QTest::newRow("FIFO without a writer") << "fifo" << QByteArray() << QByteArray() << false;
-    // It tells no size and never ends: read one chunk past the empty bytes, no further.
-    QTest::newRow("link to /proc/self/pagemap")
-            << "pagemap" << QByteArray() << QByteArray() << false;
+    QTest::newRow("the same bytes") << "file" << large << large;
+    QTest::newRow("both empty") << "file" << QByteArray() << QByteArray();
+    QTest::newRow("no likely bytes") << "file" << large << QByteArray();
+    QTest::newRow("last byte differs") << "file" << lastByteChanged << large;
+    QTest::newRow("first byte differs") << "file" << firstByteChanged << large;
+    QTest::newRow("a byte of the third chunk differs") << "file" << middleChunkChanged << large;
+    QTest::newRow("file one byte longer") << "file" << large + 'x' << large;
+    QTest::newRow("file one byte shorter") << "file" << large.chopped(1) << large;
+    QTest::newRow("empty file, bytes likely") << "file" << QByteArray() << large;
+    QTest::newRow("missing file") << "missing" << QByteArray() << large;
+    QTest::newRow("directory") << "directory" << QByteArray() << large;
+    QTest::newRow("FIFO without a writer") << "fifo" << QByteArray() << large;
 }
 
-void tst_InstallationFiles::fileComparedWithBytes()
+// The file's bytes, whatever the likely ones; when they are the same, the likely bytes
+// themselves, so that no copy of the file is made.
+void tst_InstallationFiles::fileHoldingLikelyBytesIsReadAsThem()
 {
     QFETCH(QString, kind);
     QFETCH(QByteArray, content);
-    QFETCH(QByteArray, expected);
-    QFETCH(bool, holds);
+    QFETCH(QByteArray, likely);
     const QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("NavigationWidget.json"));
@@ -192,11 +193,15 @@ void tst_InstallationFiles::fileComparedWithBytes()
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("NavigationWidget.json")));
     } else if (kind == QLatin1String("fifo")) {
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-    } else if (kind == QLatin1String("pagemap")) {
-        QVERIFY(QFile::link(QStringLiteral("/proc/self/pagemap"), path));
     }
 
-    QCOMPARE(CInstallationFiles::holds(path, expected), holds);
+    const std::optional<QByteArray> bytes = CInstallationFiles::read(path, likely);
+
+    QCOMPARE(bool(bytes), kind == QLatin1String("file"));
+    if (!bytes)
+        return;
+    QCOMPARE(*bytes, content);
+    QCOMPARE(bytes->constData() == likely.constData(), !content.isEmpty() && content == likely);
 }
 
 QTEST_GUILESS_MAIN(tst_InstallationFiles)

@@ -6,10 +6,14 @@
 #include "LogCapture.h"
 #include "NavTables.h"
 
+#include <log4cplus/appender.h>
+#include <log4cplus/logger.h>
+
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -88,6 +92,46 @@ QString parseErrorLine(const QByteArray &content)
             .arg(error.errorString());
 }
 
+// A real log4cplus appender on the host's logger that runs an action on the first line it is
+// given: the moment a reader logs is a moment between the two readers' work.
+class FirstLineAction
+{
+public:
+    explicit FirstLineAction(std::function<void()> action)
+        : m_logger(log4cplus::Logger::getInstance(LOG4CPLUS_TEXT("ovk")))
+        , m_appender(new Appender(std::move(action)))
+    {
+        m_logger.addAppender(m_appender);
+    }
+    ~FirstLineAction() { m_logger.removeAppender(m_appender); }
+
+private:
+    class Appender : public log4cplus::Appender
+    {
+    public:
+        explicit Appender(std::function<void()> action)
+            : m_action(std::move(action))
+        {
+            setName(LOG4CPLUS_TEXT("test-first-line-action"));
+        }
+        ~Appender() override { destructorImpl(); }
+        void close() override { }
+
+    protected:
+        void append(const log4cplus::spi::InternalLoggingEvent &) override
+        {
+            if (const std::function<void()> action = std::exchange(m_action, nullptr))
+                action();
+        }
+
+    private:
+        std::function<void()> m_action;
+    };
+
+    log4cplus::Logger m_logger;
+    log4cplus::SharedAppenderPtr m_appender;
+};
+
 } // namespace
 
 // A model read from the same bytes of both files as a live model shares that model's tables;
@@ -107,6 +151,9 @@ private slots:
     void brokenFileLoggedByEveryModel_data();
     void brokenFileLoggedByEveryModel();
 
+    void eachReaderReadsItsFileAsItRuns_data();
+    void eachReaderReadsItsFileAsItRuns();
+    void readerTakesLivingTablesOfTheFileItRead();
     void tablesOutliveTheModelThatReadThem();
     void lastModelGoneReleasesTables();
     void readerCalledLaterChangesOnlyItsModel();
@@ -245,6 +292,59 @@ void tst_NavInfoSharing::brokenFileLoggedByEveryModel()
     // With only the button groups broken, each model reads the navigation with empty group names.
     QVERIFY(!shareTables(*models[0], *models[1]));
     QCOMPARE(everyAnswer(*models[1]), everyAnswer(*models[0]));
+}
+
+void tst_NavInfoSharing::eachReaderReadsItsFileAsItRuns_data()
+{
+    QTest::addColumn<QByteArray>("navigationLater");
+    QTest::addColumn<QStringList>("pathOfNorth");
+    QTest::addColumn<int>("lines");
+
+    QByteArray renamed = kNavigation;
+    renamed.replace("\"North\"", "\"Nurth\"");
+    QTest::newRow("another tree") << renamed << QStringList{"", "Power", "Substations", "Nurth"}
+                                  << 1;
+    QTest::newRow("a file that does not parse")
+            << kNavigation.left(kNavigation.indexOf("\"Lighting\"")) << QStringList() << 2;
+}
+
+// The constructor has the button-group reader read its file, and only then the navigation reader
+// read its own: a navigation file replaced while the first reader logs is the one the model holds.
+void tst_NavInfoSharing::eachReaderReadsItsFileAsItRuns()
+{
+    QFETCH(QByteArray, navigationLater);
+    QFETCH(QStringList, pathOfNorth);
+    QFETCH(int, lines);
+
+    const QByteArray brokenGroups = "{";
+    QVERIFY(m_tree->writeConfiguration(brokenGroups, kNavigation));
+    LogCapture capture;
+    std::unique_ptr<CNavInfoManage> model;
+    {
+        const FirstLineAction replaceNavigation(
+                [this, &navigationLater] { m_tree->writeNavigation(navigationLater); });
+        model = std::make_unique<CNavInfoManage>();
+    }
+
+    QCOMPARE(capture.messages().size(), lines);
+    QCOMPARE(capture.messages().constFirst(), parseErrorLine(brokenGroups));
+    QCOMPARE(navPath(*model, kNorth), pathOfNorth);
+}
+
+// A model whose navigation file did not parse holds empty tables over the groups of its
+// button-group file; reading a navigation file later gives it exactly the tables of those two
+// files' bytes, so the reader takes a living model's tables of them once it has read the file.
+void tst_NavInfoSharing::readerTakesLivingTablesOfTheFileItRead()
+{
+    const CNavInfoManage first;
+    QVERIFY(m_tree->writeFile(QStringLiteral("data/model/same.json"), kNavigation));
+    QVERIFY(m_tree->writeNavigation("{"));
+    CNavInfoManage second;
+    QCOMPARE(navPath(second, kNorth), QStringList());
+
+    second.readNavJson(m_tree->modelDir() + QStringLiteral("/same.json"));
+    QVERIFY(shareTables(first, second));
+    QCOMPARE(everyAnswer(second), m_answersAlone);
 }
 
 void tst_NavInfoSharing::tablesOutliveTheModelThatReadThem()

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The BreadcrumbNav developers
 // SPDX-License-Identifier: BSD-3-Clause
 #include "CNavInfoManage.h"
+#include "CObservedReading.h"
 #include "InstallationTree.h"
 #include "NavReadObserver.h"
 #include "NavTables.h"
@@ -70,11 +71,13 @@ QString itemSkipText(Observer::ItemSkip reason)
     return QStringLiteral("deeper items");
 }
 
-// Writes every event as one line, in the order the readers report them.
+// Writes every event as one line, in the order the reading reports them, and keeps every node
+// registered.
 class EventLog final : public NavReadObserver
 {
 public:
     QStringList lines;
+    QList<ListedNode> registered;
 
     void fileNotParsed(File file, const QString &filePath, const QJsonParseError &error) override
     {
@@ -135,6 +138,7 @@ public:
         if (!registration.adoptedFrom.isEmpty())
             line += QStringLiteral(" from ") + positionText(registration.adoptedFrom);
         lines.append(line);
+        registered.append({registration.path, {registration.node.data, registration.node}});
     }
 };
 
@@ -146,26 +150,20 @@ QByteArray navigation(const QByteArray &items)
     return "{\"items\": [" + items + "]}";
 }
 
-// Everything the bar can reach from the group names: every listed node, and the paths stored
-// under its data key and its name key.
-QStringList modelContent(const CNavInfoManage &model, const QStringList &groups)
+// Every listed node as a line of its path and entry, in sorted order.
+QStringList nodeLines(const QList<ListedNode> &nodes)
 {
     QStringList lines;
-    for (const ListedNode &listed : listedNodes(model, groups)) {
-        const CNavInfoManage::SiblingEntry &entry = listed.entry;
-        lines.append(listed.path.join(QLatin1Char('/')) + QStringLiteral(": ") + describe(entry)
-                     + QStringLiteral(" -> ")
-                     + navPath(model, CNavInfoManage::dataKey(entry.first)).join(QLatin1Char('/'))
-                     + QStringLiteral(" | ")
-                     + navPath(model, CNavInfoManage::nameKey(entry.second.name, entry.first))
-                               .join(QLatin1Char('/')));
-    }
+    for (const ListedNode &listed : nodes)
+        lines.append(listed.path.join(QLatin1Char('/')) + QStringLiteral(": ")
+                     + describe(listed.entry));
+    lines.sort();
     return lines;
 }
 
 } // namespace
 
-// What the readers tell an observer: each decision, where it was taken and why.
+// What the model's reading rules tell an observer: each decision, where it was taken and why.
 class tst_NavReadObserver : public QObject
 {
     Q_OBJECT
@@ -174,7 +172,7 @@ private slots:
     void initTestCase();
     void events_data();
     void events();
-    void observerChangesNothing();
+    void observedNodesAreTheModels();
 };
 
 void tst_NavReadObserver::initTestCase()
@@ -299,13 +297,13 @@ void tst_NavReadObserver::events()
     QVERIFY(tree.writeButtonGroups(groups));
     QVERIFY(tree.writeNavigation(navigation));
     EventLog log;
-    const CNavInfoManage model(nullptr, &log);
+    CObservedReading::read(log);
 
     QCOMPARE(log.lines, expected);
 }
 
-// The tables an observed model builds are those of a model read without one.
-void tst_NavReadObserver::observerChangesNothing()
+// The nodes the observed reading registers are those a model of the same files lists, each once.
+void tst_NavReadObserver::observedNodesAreTheModels()
 {
     InstallationTree tree;
     QVERIFY(tree.writeButtonGroups(R"({"a": {"used": 1, "opt": 2, "name": "P", "data": "1,0,1"},
@@ -321,14 +319,13 @@ void tst_NavReadObserver::observerChangesNothing()
         {"name": "H", "data": "c", "used": 1, "opt": "x"},
         "spare", {"name": "A", "data": "a", "used": 1})")));
 
-    const CNavInfoManage plain;
+    const CNavInfoManage model;
     EventLog log;
-    const CNavInfoManage observed(nullptr, &log);
+    CObservedReading::read(log);
 
-    const QStringList groups{"P", "Q", QString()};
-    const QStringList content = modelContent(plain, groups);
-    QCOMPARE(content.size(), 8);
-    QCOMPARE(modelContent(observed, groups), content);
+    const QStringList listed = nodeLines(listedNodes(model, {"P", "Q", QString()}));
+    QCOMPARE(listed.size(), 8);
+    QCOMPARE(nodeLines(log.registered), listed);
 }
 
 QTEST_GUILESS_MAIN(tst_NavReadObserver)

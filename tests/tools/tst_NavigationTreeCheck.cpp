@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The BreadcrumbNav developers
 // SPDX-License-Identifier: BSD-3-Clause
 #include "CNavInfoManage.h"
+#include "CObservedReading.h"
 #include "GraphFileCheck.h"
 #include "InstallationTree.h"
 #include "NavigationTreeCheck.h"
@@ -123,8 +124,9 @@ void tst_NavigationTreeCheck::unaccountedNodes()
     QVERIFY(tree.writeNavigation(kNavigation));
     for (const char *graph : {"a.svg", "c.svg"})
         QVERIFY(tree.writeFile(QStringLiteral("data/pic/") + QLatin1String(graph), "<svg/>"));
+    const CNavInfoManage model;
     ReadEvents events;
-    const CNavInfoManage model(nullptr, &events);
+    CObservedReading::read(events);
     QCOMPARE(events.registrations.size(), 3);
     tamper(events, tampering);
 
