@@ -20,6 +20,8 @@
 //  - a chosen entry reports its own sibling once, to every receiver, and a level button its node.
 
 #include "CBreadcrumbNavWidget.h"
+#include "CLevelName.h"
+#include "CNameText.h"
 #include "CNavInfoManage.h"
 #include "CToolButton.h"
 #include "FuzzInstallation.h"
@@ -207,8 +209,12 @@ void checkLevel(const QWidget *bar, int index, const ExpectedLevel &expected)
     const QString where = QStringLiteral("level %1").arg(index);
     if (button->isHidden() == expected.shown)
         violated("level shown or hidden wrongly", where);
-    if (button->text() != literally(expected.name))
+    // A level shows a name on one line and at most a screen's worth of it, and keeps it whole.
+    if (button->text() != literally(CNameText::shown(expected.name)))
         violated("level shows another name", where + QStringLiteral(": ") + button->text());
+    if (CLevelName::name(button) != expected.name)
+        violated("level keeps another name",
+                 where + QStringLiteral(": ") + CLevelName::name(button));
     if (button->nodeData() != expected.nodeData || button->nodeOpt() != expected.nodeOpt
         || button->nodeUrl() != expected.nodeUrl)
         violated("level button carries another node",
