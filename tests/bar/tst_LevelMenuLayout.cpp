@@ -141,6 +141,10 @@ void tst_LevelMenuLayout::menuFitsBesideItsLevel()
     bool oneColumn = true;
     QString active;
     QWidget *menu = host.open(byClick, [&](QMenu *open) {
+        // On a busy X server the window system may still be placing the new popup.
+        QTest::qWaitFor([open] {
+            return open->activeAction() && MenuHost::inView(open, open->activeAction());
+        });
         geometry = open->geometry();
         active = MenuHost::activeText(open);
         currentInView = open->activeAction() && MenuHost::inView(open, open->activeAction());
