@@ -142,12 +142,11 @@ void tst_LevelMenuLayout::menuFitsBesideItsLevel()
     QString active;
     QWidget *menu = host.open(byClick, [&](QMenu *open) {
         // On a busy X server the window system may still be placing the new popup.
-        QTest::qWaitFor([open] {
+        currentInView = QTest::qWaitFor([open] {
             return open->activeAction() && MenuHost::inView(open, open->activeAction());
         });
         geometry = open->geometry();
         active = MenuHost::activeText(open);
-        currentInView = open->activeAction() && MenuHost::inView(open, open->activeAction());
         int column = -1;
         for (QAction *entry : open->actions()) {
             const QRect entryGeometry = open->actionGeometry(entry);
